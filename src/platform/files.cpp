@@ -12,6 +12,22 @@ bool fileExists(const char* path) {
     return true;
 }
 
+namespace {
+
+// Each block with one WriteFile call; false at the first that fails or falls short.
+bool writeBlocks(HANDLE file, const ByteBlock* blocks, size_t blockCount) {
+    for (size_t i = 0; i < blockCount; ++i) {
+        if (blocks[i].size == 0) continue;
+        DWORD written = 0;
+        if (!WriteFile(file, blocks[i].data, blocks[i].size, &written, nullptr) ||
+            written != blocks[i].size)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool writeFile(const char* path, const ByteBlock* blocks, size_t blockCount) {
     if (path == nullptr || path[0] == '\0') return false;
     SECURITY_ATTRIBUTES security = {};
@@ -21,14 +37,19 @@ bool writeFile(const char* path, const ByteBlock* blocks, size_t blockCount) {
     UniqueHandle file(CreateFileA(path, GENERIC_WRITE, 0, &security, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return false;
-    for (size_t i = 0; i < blockCount; ++i) {
-        if (blocks[i].size == 0) continue;
-        DWORD written = 0;
-        if (!WriteFile(file.get(), blocks[i].data, blocks[i].size, &written, nullptr) ||
-            written != blocks[i].size)
-            return false;
-    }
+    if (!writeBlocks(file.get(), blocks, blockCount)) return false;
     return file.close();
+}
+
+NewFileWrite writeNewFile(const char* path, const ByteBlock* blocks, size_t blockCount) {
+    if (path == nullptr || path[0] == '\0') return NewFileWrite::NotCreated;
+    // CREATE_NEW fails when anything of that name exists, so a file that this
+    // call opens is one that it made; share mode 0 keeps others out meanwhile.
+    UniqueHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                  nullptr));
+    if (!file.valid()) return NewFileWrite::NotCreated;
+    const bool written = writeBlocks(file.get(), blocks, blockCount);
+    return file.close() && written ? NewFileWrite::Written : NewFileWrite::PartWritten;
 }
 
 bool writeFile(const char* path, std::initializer_list<ByteBlock> blocks) {

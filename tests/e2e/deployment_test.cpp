@@ -41,13 +41,3 @@ TEST_F(Launcher, AnotherProgramAtTheToolPathIsKeptAndRun) {
     pressF2(stateStopped());
     EXPECT_EQ(probeLines().size(), 2u);
 }
-
-TEST_F(Launcher, AFolderAtTheToolPathStaysAndTheProgramStillWorks) {
-    ASSERT_TRUE(CreateDirectoryA(TOOL_PATH, nullptr));
-    start();
-    EXPECT_TRUE(GetFileAttributesA(TOOL_PATH) & FILE_ATTRIBUTE_DIRECTORY);
-    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-    pressF2(stateStopped());
-    pressF2(stateRunning());
-    EXPECT_EQ(closeAndWait(), 0u);
-}

@@ -1,10 +1,13 @@
 #include "launcher_fixture.h"
 
+#include "started_tool.h"
+
 std::string stateRunning() { return "正在运行"; }
 std::string stateStopped() { return "已经停止"; }
 
 void Launcher::SetUp() {
     removeTree(TOOL_PATH);
+    removeTree(userToolFolder());
     DeleteFileA(probeLog().c_str());
     environment = {"ZELVIK_PROBE_LOG=" + probeLog()};
     recorder.reset(new KeyRecorder());
@@ -16,6 +19,7 @@ void Launcher::TearDown() {
     focus.reset();
     recorder.reset();
     removeTree(TOOL_PATH);
+    removeTree(userToolFolder());
     DeleteFileA(probeLog().c_str());
 }
 

@@ -1,20 +1,44 @@
-// Run by unwritable_folder_test.sh, which makes C:\WINDOWS unwritable first:
-// the launcher still starts and works; only the region method starts nothing.
+// Run by unwritable_folder_test.sh, which makes C:\WINDOWS unwritable first,
+// as it is for a normal user from Vista on.
 #include "launcher_fixture.h"
 #include "platform/files.h"
+#include "started_tool.h"
 
-TEST_F(Launcher, DISABLED_AnUnwritableToolFolderLeavesOnlyTheRegionMethodInert) {
+TEST_F(Launcher, DISABLED_AnUnwritableToolFolderGetsTheUserACopyThatTheRegionMethodRuns) {
     ASSERT_FALSE(writeWholeFile("C:\\WINDOWS\\zelvik-write-check.tmp", "x")) << "C:\\WINDOWS is writable";
     start();
     EXPECT_FALSE(fileExists(TOOL_PATH));
+    EXPECT_EQ(readWholeFile(userToolPath()), readWholeFile(binPath("region-capture.exe")));
     recorder->clear();
-    pressF2(stateStopped());  // ActiveWindow still captures
+    pressF2(stateStopped());  // ActiveWindow captures as ever
     pressF2(stateRunning());
-    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-    pressF2(stateStopped());  // nothing to start, but the press is handled
-    EXPECT_TRUE(IsIconic(windows.main));
     size_t chords = 0;
     for (const KeyEvent& event : injectedChords()) chords += event.vkCode == 44 && !event.up;
     EXPECT_EQ(chords, 1u);
+
+    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+    focus->activate();
+    pressKey(VK_F2);
+    StartedProgram tool = waitForChildOf(launcher.id());
+    ASSERT_TRUE(tool.found()) << "the region method started nothing";
+    EXPECT_TRUE(samePath(tool.path(), userToolPath())) << tool.path();
+    EXPECT_TRUE(IsIconic(windows.main));
+    EXPECT_TRUE(tool.end());
+    EXPECT_TRUE(waitUntil([&] { return stateText() == stateStopped(); }));
+    EXPECT_EQ(closeAndWait(), 0u);
+}
+
+// The script puts the probe at the tool's path before it closes the folder.
+TEST_F(Launcher, DISABLED_AnUnwritableToolFolderStillRunsTheFileThatStandsThere) {
+    ASSERT_FALSE(writeWholeFile("C:\\WINDOWS\\zelvik-write-check.tmp", "x")) << "C:\\WINDOWS is writable";
+    ASSERT_TRUE(fileExists(TOOL_PATH));
+    start();
+    EXPECT_FALSE(fileExists(userToolPath().c_str()));
+    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+    pressF2(stateStopped());
+    const std::vector<std::string> lines = probeLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("cmd=C:\\WINDOWS\\qqscr.exe"), std::string::npos) << lines[0];
+    EXPECT_FALSE(fileExists(userToolPath().c_str()));
     EXPECT_EQ(closeAndWait(), 0u);
 }

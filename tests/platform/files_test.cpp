@@ -89,10 +89,10 @@ TEST_F(FileOperations, WriteFileRefusesWhatItCannotCreate) {
 namespace {
 
 // Stands in for a disk that fills up part-way: half the image is written.
-bool failingHalfway(const char* path, const ByteBlock* blocks, size_t) {
+NewFileWrite failingHalfway(const char* path, const ByteBlock* blocks, size_t) {
     const ByteBlock half = {blocks[0].data, blocks[0].size / 2};
-    writeFile(path, &half, 1);
-    return false;
+    return writeNewFile(path, &half, 1) == NewFileWrite::Written ? NewFileWrite::PartWritten
+                                                                : NewFileWrite::NotCreated;
 }
 
 }  // namespace
@@ -102,25 +102,25 @@ TEST_F(FileOperations, DeploymentWritesTheImageOnlyWhenNothingIsThere) {
     const std::string image = "MZ pretend image";
     const ByteBlock block = {image.data(), static_cast<uint32_t>(image.size())};
 
-    deployCaptureTool(path.c_str(), block, writeFile);
+    deployToolFile(path.c_str(), block);
     EXPECT_EQ(readWholeFile(path), image);
 
     // Something of that name stays untouched, a different file or a folder.
     ASSERT_TRUE(writeWholeFile(path, "another program"));
-    deployCaptureTool(path.c_str(), block, writeFile);
+    deployToolFile(path.c_str(), block);
     EXPECT_EQ(readWholeFile(path), "another program");
     DeleteFileA(path.c_str());
     CreateDirectoryA(path.c_str(), nullptr);
-    deployCaptureTool(path.c_str(), block, writeFile);
+    deployToolFile(path.c_str(), block);
     EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY, DWORD(FILE_ATTRIBUTE_DIRECTORY));
 }
 
 TEST_F(FileOperations, AFailedDeploymentLeavesNoPartialFile) {
     const std::string path = in("tool.exe");
     const std::string image(4096, 'T');
-    deployCaptureTool(path.c_str(), {image.data(), static_cast<uint32_t>(image.size())}, failingHalfway);
+    deployToolFile(path.c_str(), {image.data(), static_cast<uint32_t>(image.size())}, failingHalfway);
     EXPECT_FALSE(fileExists(path.c_str()));
     // The next start tries again.
-    deployCaptureTool(path.c_str(), {image.data(), static_cast<uint32_t>(image.size())}, writeFile);
+    deployToolFile(path.c_str(), {image.data(), static_cast<uint32_t>(image.size())});
     EXPECT_EQ(readWholeFile(path), image);
 }

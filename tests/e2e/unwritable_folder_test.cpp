@@ -34,11 +34,13 @@ TEST_F(Launcher, DISABLED_AnUnwritableToolFolderStillRunsTheFileThatStandsThere)
     ASSERT_TRUE(fileExists(TOOL_PATH));
     start();
     EXPECT_FALSE(fileExists(userToolPath().c_str()));
+    // Even beside a user's copy, the file at the fixed path runs.
+    ASSERT_TRUE(CreateDirectoryA(userToolFolder().c_str(), nullptr));
+    ASSERT_TRUE(CopyFileA(binPath("probe.exe").c_str(), userToolPath().c_str(), FALSE));
     SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
     pressF2(stateStopped());
     const std::vector<std::string> lines = probeLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("cmd=C:\\WINDOWS\\qqscr.exe"), std::string::npos) << lines[0];
-    EXPECT_FALSE(fileExists(userToolPath().c_str()));
     EXPECT_EQ(closeAndWait(), 0u);
 }

@@ -36,6 +36,7 @@ public:
         RegCloseKey(key_);
         removeTree("C:\\Documents and Settings");
     }
+    const std::string& profile() const { return profile_; }
     const std::string& folder() const { return folder_; }
 
 private:
@@ -110,6 +111,9 @@ TEST_F(Launcher, TheUsersCopyStartsQuotedMinimisedInTheProgramsFolderAndIsWaited
     const std::string copy = xp.folder() + "\\Zelvik\\qqscr.exe";
     ASSERT_TRUE(CreateDirectoryA((xp.folder() + "\\Zelvik").c_str(), nullptr));
     ASSERT_TRUE(CopyFileA(binPath("probe.exe").c_str(), copy.c_str(), FALSE));
+    // What an unquoted command line would start instead: the system tries
+    // the path's beginnings up to each space as programs first.
+    ASSERT_TRUE(CopyFileA(binPath("probe.exe").c_str(), (xp.profile() + "\\Local.exe").c_str(), FALSE));
     ASSERT_TRUE(CreateDirectoryA(TOOL_PATH, nullptr));  // the fixed path cannot start
     environment.push_back("ZELVIK_PROBE_SLEEP_MS=1500");
     start("C:\\");

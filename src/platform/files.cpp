@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/unique_handle.h"
+#include "win32/handles.h"
 
 bool fileExists(const char* path) {
     WIN32_FIND_DATAA found;
@@ -11,22 +11,6 @@ bool fileExists(const char* path) {
     FindClose(search);
     return true;
 }
-
-namespace {
-
-// Each block with one WriteFile call; false at the first that fails or falls short.
-bool writeBlocks(HANDLE file, const ByteBlock* blocks, size_t blockCount) {
-    for (size_t i = 0; i < blockCount; ++i) {
-        if (blocks[i].size == 0) continue;
-        DWORD written = 0;
-        if (!WriteFile(file, blocks[i].data, blocks[i].size, &written, nullptr) ||
-            written != blocks[i].size)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool writeFile(const char* path, const ByteBlock* blocks, size_t blockCount) {
     if (path == nullptr || path[0] == '\0') return false;
@@ -37,7 +21,7 @@ bool writeFile(const char* path, const ByteBlock* blocks, size_t blockCount) {
     UniqueHandle file(CreateFileA(path, GENERIC_WRITE, 0, &security, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return false;
-    if (!writeBlocks(file.get(), blocks, blockCount)) return false;
+    if (writeAllBlocks(file.get(), blocks, blockCount) != ERROR_SUCCESS) return false;
     return file.close();
 }
 
@@ -48,7 +32,7 @@ NewFileWrite writeNewFile(const char* path, const ByteBlock* blocks, size_t bloc
     UniqueHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                   nullptr));
     if (!file.valid()) return NewFileWrite::NotCreated;
-    const bool written = writeBlocks(file.get(), blocks, blockCount);
+    const bool written = writeAllBlocks(file.get(), blocks, blockCount) == ERROR_SUCCESS;
     return file.close() && written ? NewFileWrite::Written : NewFileWrite::PartWritten;
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/unique_handle.h"
+#include "win32/handles.h"
 
 // The launcher's own copy of its tool for a user who cannot write C:\WINDOWS:
 // <local application data>\Zelvik\qqscr.exe.

@@ -15,16 +15,6 @@ const ButtonCase BUTTONS[] = {
     {"close", ID_CLOSE, "close_normal.bmp", "close_hover.bmp", "close_pressed.bmp"},
 };
 
-// Waits until the button shows the picture; reports the difference if it does not.
-::testing::AssertionResult shows(HWND button, const char* fileName) {
-    const Pixels expected = readPictureFile(fileName);
-    if (expected.values.empty()) return ::testing::AssertionFailure() << "cannot read " << fileName;
-    Pixels actual;
-    if (waitUntil([&] { return (actual = readWindowPixels(button)) == expected; }, 10000))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "not showing " << fileName << ": " << difference(actual, expected);
-}
-
 }  // namespace
 
 TEST_F(Controls, ButtonsShowHoverAndPressedPicturesAndAReleaseOutsideIsNoClick) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/test_support.h"
+
 namespace {
 
 // Copies from a DC into a 32-bit top-down DIB and reads it back.
@@ -69,4 +71,13 @@ std::string difference(const Pixels& actual, const Pixels& expected) {
     int differing = 0;
     for (size_t i = 0; i < actual.values.size(); ++i) differing += actual.values[i] != expected.values[i];
     return std::to_string(differing) + " of " + std::to_string(actual.values.size()) + " pixels differ";
+}
+
+::testing::AssertionResult shows(HWND window, const char* fileName) {
+    const Pixels expected = readPictureFile(fileName);
+    if (expected.values.empty()) return ::testing::AssertionFailure() << "cannot read " << fileName;
+    Pixels actual;
+    if (waitUntil([&] { return (actual = readWindowPixels(window)) == expected; }, 10000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not showing " << fileName << ": " << difference(actual, expected);
 }

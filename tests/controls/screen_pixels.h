@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,3 +24,6 @@ Pixels readWindowPixels(HWND window);
 Pixels readPictureFile(const char* fileName);
 // How many pixels differ, for failure messages.
 std::string difference(const Pixels& actual, const Pixels& expected);
+
+// Waits until the window shows the picture file; reports the difference if it does not.
+::testing::AssertionResult shows(HWND window, const char* fileName);

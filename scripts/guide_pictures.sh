@@ -64,25 +64,26 @@ settled_shot() {
 
 # A desktop to capture: a plain blue backdrop, as many desktops have.
 convert -size 800x600 gradient:'#2d5f8f-#8fb8de' "$work/desktop.png"
-display -window root "$work/desktop.png"
+# (display paints the root window and then exits with 1, having no window to wait on.)
+display -window root "$work/desktop.png" || true
 
 # The launcher's window, with a margin of the desktop around it.
 run_windows_program "$bin/zelvik.exe"
 read -r _ x y < <(wait_for_window 'Zelvik专业截图1.0' 280x110)
 settled_shot "$out/guide-window.png" "$((280 + 16))x$((110 + 16))+$((x - 8))+$((y - 8))"
 
-# The capture tool while choosing, the pointer over the launcher's methods:
-# the launcher's outline, the crosshair and the magnifier below right.
-xdotool mousemove $((x + 40)) $((y + 50))
+# The capture tool while choosing, the pointer over the launcher's icon: the
+# launcher's outline, the crosshair and the magnifier below right.
+xdotool mousemove $((x + 14)) $((y + 14))
 run_windows_program "$bin/region-capture.exe"
 wait_for_window '区域截图' 800x600 >/dev/null
-scene="440x300+$((x - 60))+$((y - 50))"
+scene="440x250+$((x - 60))+$((y - 50))"
 settled_shot "$out/guide-overlay.png" "$scene"
 
-# A box drawn by a drag across the launcher's window: grips and the size above it.
-xdotool mousemove $((x - 20)) $((y + 24)) mousedown 1
-for step in $(seq 1 10); do
-  xdotool mousemove $((x - 20 + step * 26)) $((y + 24 + step * 9))
+# A box drawn by a drag around the launcher's window: grips and the size above it.
+xdotool mousemove $((x - 24)) $((y - 16)) mousedown 1
+for step in $(seq 1 8); do
+  xdotool mousemove $((x - 24 + step * 41)) $((y - 16 + step * 18))
 done
 xdotool mouseup 1
 settled_shot "$out/guide-selection.png" "$scene"

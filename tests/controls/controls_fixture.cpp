@@ -72,13 +72,6 @@ void Controls::dragHeaderAndWait(int dx, int dy) {
     EXPECT_TRUE(waitUntil([&] { return !launcherInMoveLoop(); }));
 }
 
-bool f2IsFree() {
-    FocusWindow window;
-    const bool free = RegisterHotKey(window.hwnd(), 1, 0, VK_F2) != 0;
-    if (free) UnregisterHotKey(window.hwnd(), 1);
-    return free;
-}
-
 TitledWindow::TitledWindow(const char* title) : title_(title) {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = plainWindowProc;

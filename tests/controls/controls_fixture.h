@@ -40,9 +40,6 @@ protected:
     ChildProcess launcher;
 };
 
-// F2 can be registered by another program.
-bool f2IsFree();
-
 // A window of the test's own with the given title, shown without being
 // activated, answering messages on a thread of its own as a live program would.
 class TitledWindow {

@@ -14,14 +14,6 @@ const EscapeCase ESCAPE_CASES[] = {
     {"focus on the window, Alt held", 0, true},
 };
 
-void sendKey(WORD virtualKey, bool up) {
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
-}
-
 }  // namespace
 
 TEST_F(Controls, EscEndsTheProgramWithZeroWhereverTheFocusIs) {

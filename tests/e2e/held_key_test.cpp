@@ -2,18 +2,6 @@
 // and every key-down is a press of its own.
 #include "launcher_fixture.h"
 
-namespace {
-
-void sendF2(bool up) {
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = VK_F2;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
-}
-
-}  // namespace
-
 TEST_F(Launcher, AHeldF2CapturesOnEveryOtherKeyDownItRepeats) {
     start();
     struct Hold {
@@ -28,12 +16,12 @@ TEST_F(Launcher, AHeldF2CapturesOnEveryOtherKeyDownItRepeats) {
         focus->activate();
         for (int i = 1; i <= hold.keyDowns; ++i) {
             if (GetForegroundWindow() != focus->hwnd()) focus->activate();
-            sendF2(false);
+            sendKey(VK_F2, false);
             // Each key-down is handled before the next repeat comes, as at a keyboard's repeat rate.
             const std::string expected = i % 2 ? stateStopped() : stateRunning();
             ASSERT_TRUE(waitUntil([&] { return stateText() == expected; })) << "key-down " << i;
         }
-        sendF2(true);
+        sendKey(VK_F2, true);
         size_t captures = 0;
         for (const KeyEvent& event : injectedChords()) captures += event.vkCode == VK_SNAPSHOT && !event.up;
         EXPECT_EQ(captures, hold.captures);

@@ -23,13 +23,6 @@ int launcherWindowState() {
     return inspectedState;
 }
 
-bool f2IsFree() {
-    FocusWindow window;
-    const bool free = RegisterHotKey(window.hwnd(), 1, 0, VK_F2) != 0;
-    if (free) UnregisterHotKey(window.hwnd(), 1);
-    return free;
-}
-
 }  // namespace
 
 TEST_F(Launcher, TheStartUpCaptureComesBeforeTheWindowIsShown) {

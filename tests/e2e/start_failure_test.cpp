@@ -40,13 +40,6 @@ BOOL CALLBACK collectText(HWND child, LPARAM texts) {
     return TRUE;
 }
 
-bool f2IsFree() {
-    FocusWindow window;
-    const bool free = RegisterHotKey(window.hwnd(), 1, 0, VK_F2) != 0;
-    if (free) UnregisterHotKey(window.hwnd(), 1);
-    return free;
-}
-
 }  // namespace
 
 TEST_F(Launcher, AMainWindowThatCannotBeCreatedEndsTheStartWithAMessageAndMinusOne) {

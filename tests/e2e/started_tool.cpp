@@ -54,4 +54,11 @@ bool StartedProgram::end() {
     return ended;
 }
 
+StartedProgram startRegionTool(const ZelvikWindows& windows, DWORD launcherId, FocusWindow& focus) {
+    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+    focus.activate();
+    pressKey(VK_F2);
+    return waitForChildOf(launcherId);
+}
+
 bool samePath(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }

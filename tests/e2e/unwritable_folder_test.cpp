@@ -16,10 +16,7 @@ TEST_F(Launcher, DISABLED_AnUnwritableToolFolderGetsTheUserACopyThatTheRegionMet
     for (const KeyEvent& event : injectedChords()) chords += event.vkCode == 44 && !event.up;
     EXPECT_EQ(chords, 1u);
 
-    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-    focus->activate();
-    pressKey(VK_F2);
-    StartedProgram tool = waitForChildOf(launcher.id());
+    StartedProgram tool = startRegionTool(windows, launcher.id(), *focus);
     ASSERT_TRUE(tool.found()) << "the region method started nothing";
     EXPECT_TRUE(samePath(tool.path(), userToolPath())) << tool.path();
     EXPECT_TRUE(IsIconic(windows.main));

@@ -79,10 +79,7 @@ TEST_F(Launcher, AnEntryAtTheToolPathThatCannotStartStaysAndTheUsersCopyRuns) {
             ASSERT_TRUE(writeWholeFile(TOOL_PATH, entry.bytes));
         }
         start();
-        SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-        focus->activate();
-        pressKey(VK_F2);
-        StartedProgram tool = waitForChildOf(launcher.id());
+        StartedProgram tool = startRegionTool(windows, launcher.id(), *focus);
         ASSERT_TRUE(tool.found()) << "the region method started nothing";
         EXPECT_TRUE(samePath(tool.path(), userToolPath())) << tool.path();
         EXPECT_EQ(readWholeFile(userToolPath()), image);

@@ -201,6 +201,21 @@ void pressKey(WORD virtualKey) {
     SendInput(2, inputs, sizeof(INPUT));
 }
 
+void sendKey(WORD virtualKey, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+bool f2IsFree() {
+    FocusWindow window;
+    const bool free = RegisterHotKey(window.hwnd(), 1, 0, VK_F2) != 0;
+    if (free) UnregisterHotKey(window.hwnd(), 1);
+    return free;
+}
+
 void pumpMessages() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {

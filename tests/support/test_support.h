@@ -99,6 +99,11 @@ private:
 
 // Sends key presses as the user would, through SendInput.
 void pressKey(WORD virtualKey);
+// One half of a press: the key goes down (again, as a held key repeats) or up.
+void sendKey(WORD virtualKey, bool up);
+
+// F2 is free: another program could register it.
+bool f2IsFree();
 
 // Processes this thread's pending messages.
 void pumpMessages();

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "support/input.h"
+
 namespace {
 
 std::mutex lock;
@@ -38,16 +40,14 @@ std::string describe(const std::vector<KeyEvent>& events) {
 KeyRecorder::KeyRecorder(KeyObserver observer) {
     clear();
     currentObserver = observer;
-    ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    thread_ = CreateThread(nullptr, 0, threadMain, this, 0, &threadId_);
-    WaitForSingleObject(ready_, 10000);
+    ready_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    thread_.reset(CreateThread(nullptr, 0, threadMain, this, 0, &threadId_));
+    WaitForSingleObject(ready_.get(), 10000);
 }
 
 KeyRecorder::~KeyRecorder() {
     PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-    WaitForSingleObject(thread_, 10000);
-    CloseHandle(thread_);
-    CloseHandle(ready_);
+    WaitForSingleObject(thread_.get(), 10000);
 }
 
 DWORD WINAPI KeyRecorder::threadMain(void* self) {
@@ -57,7 +57,7 @@ DWORD WINAPI KeyRecorder::threadMain(void* self) {
     // Each recorder's thread owns its own hook: a recorder that replaces
     // another must not lose its hook to the old one's unhooking.
     const HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, recordKey, GetModuleHandleA(nullptr), 0);
-    SetEvent(recorder->ready_);
+    SetEvent(recorder->ready_.get());
     while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
     UnhookWindowsHookEx(hook);
     return 0;
@@ -83,8 +83,7 @@ std::vector<KeyEvent> KeyRecorder::waitForEvents(size_t count, DWORD deadlineMs)
 }
 
 std::vector<KeyEvent> KeyRecorder::eventsAfterMarker() {
-    keybd_event(MARKER_KEY, 0, 0, 0);
-    keybd_event(MARKER_KEY, 0, KEYEVENTF_KEYUP, 0);
+    pressKey(MARKER_KEY);
     const DWORD start = GetTickCount();
     for (;;) {
         std::vector<KeyEvent> seen = events();

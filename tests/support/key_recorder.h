@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/handles.h"
+
 // One key event as a low-level keyboard hook saw it.
 struct KeyEvent {
     uint32_t vkCode;
@@ -41,9 +43,9 @@ public:
 
 private:
     static DWORD WINAPI threadMain(void* self);
-    HANDLE thread_ = nullptr;
+    UniqueHandle ready_;
+    UniqueHandle thread_;
     DWORD threadId_ = 0;
-    HANDLE ready_ = nullptr;
 };
 
 // A marker key that nothing else sends, used to flush the hook's queue.

@@ -2,31 +2,6 @@
 
 namespace {
 
-struct WindowQuery {
-    DWORD processId;
-    const char* className;
-    HWND found;
-};
-
-BOOL CALLBACK matchWindow(HWND hwnd, LPARAM parameter) {
-    auto* query = reinterpret_cast<WindowQuery*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(hwnd, &owner);
-    char className[64] = "";
-    GetClassNameA(hwnd, className, sizeof className);
-    if (owner == query->processId && lstrcmpA(className, query->className) == 0 && IsWindowVisible(hwnd)) {
-        query->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND findWindowOf(DWORD processId, const char* className) {
-    WindowQuery query = {processId, className, nullptr};
-    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&query));
-    return query.found;
-}
-
 void sendMouse(DWORD flags, int x = 0, int y = 0) {
     INPUT input = {};
     input.type = INPUT_MOUSE;
@@ -44,40 +19,27 @@ LONG normalised(int value, int origin, int extent) {
 
 }  // namespace
 
-CaptureSession::CaptureSession(const std::string& arguments) {
-    std::string commandLine = TOOL_PATH;
-    if (!arguments.empty()) commandLine += " " + arguments;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_SHOWMINIMIZED;
-    PROCESS_INFORMATION created = {};
-    const std::string program = binPath("region-capture.exe");
-    const std::string folder = binFolder();
-    if (CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                       &startup, &created)) {
-        CloseHandle(created.hThread);
-        process_.reset(created.hProcess);
-        id_ = created.dwProcessId;
-    }
+namespace {
+
+StartOptions asTheLauncherStartsIt() {
+    StartOptions options;
+    options.program = binPath("region-capture.exe");
+    options.directory = binFolder();
+    options.minimised = true;
+    return options;
 }
 
-CaptureSession::~CaptureSession() {
-    if (running()) {
-        TerminateProcess(process_.get(), 99);
-        WaitForSingleObject(process_.get(), 5000);
-    }
-}
+}  // namespace
 
-bool CaptureSession::running() const {
-    return process_.valid() && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
-}
+CaptureSession::CaptureSession(const std::string& arguments)
+    : ChildProcess(arguments.empty() ? std::string(TOOL_PATH) : TOOL_PATH + (" " + arguments),
+                   asTheLauncherStartsIt()) {}
 
 bool CaptureSession::overlayHasKeyboard() const { return overlay_ && GetForegroundWindow() == overlay_; }
 
 HWND CaptureSession::waitForOverlay() {
     waitUntil([&] {
-        overlay_ = findWindowOf(id_, "ZelvikRegionOverlay");
+        overlay_ = visibleWindow("ZelvikRegionOverlay");
         return (overlay_ && GetForegroundWindow() == overlay_) || !running();
     }, 20000);
     // The tool reads input only once it is waiting for messages.
@@ -90,15 +52,8 @@ HWND CaptureSession::waitForOverlay() {
 
 HWND CaptureSession::waitForMessageBox(DWORD deadlineMs) const {
     HWND box = nullptr;
-    waitUntil([&] { return (box = findWindowOf(id_, "#32770")) != nullptr; }, deadlineMs);
+    waitUntil([&] { return (box = visibleWindow("#32770")) != nullptr; }, deadlineMs);
     return box;
-}
-
-DWORD CaptureSession::waitForExit(DWORD deadlineMs) {
-    if (!process_.valid() || WaitForSingleObject(process_.get(), deadlineMs) != WAIT_OBJECT_0) return STILL_ACTIVE;
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process_.get(), &code);
-    return code;
 }
 
 void moveMouse(int x, int y) {

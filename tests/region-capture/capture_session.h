@@ -8,26 +8,18 @@
 // The region-capture tool started the way the launcher starts it: command
 // line beginning with the deployed path, minimised show state, the
 // launcher's folder as current directory, no inherited handles.
-class CaptureSession {
+class CaptureSession : public ChildProcess {
 public:
     explicit CaptureSession(const std::string& arguments = "");
-    ~CaptureSession();
-    CaptureSession(const CaptureSession&) = delete;
-    CaptureSession& operator=(const CaptureSession&) = delete;
 
-    bool started() const { return process_.valid(); }
-    bool running() const;
     // Waits until the overlay is shown and has the keyboard; null when it never is.
     HWND waitForOverlay();
     HWND overlay() const { return overlay_; }
     bool overlayHasKeyboard() const;
     // A message box the tool shows, or null once the deadline has passed.
     HWND waitForMessageBox(DWORD deadlineMs = 10000) const;
-    DWORD waitForExit(DWORD deadlineMs = 20000);
 
 private:
-    UniqueHandle process_;
-    DWORD id_ = 0;
     HWND overlay_ = nullptr;
 };
 

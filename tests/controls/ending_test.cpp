@@ -27,9 +27,10 @@ TEST_F(Controls, EscEndsTheProgramWithZeroWhereverTheFocusIs) {
         releaseLeft();
         ASSERT_TRUE(waitUntil([&] { return launcherThread().hwndFocus == focus; }))
             << "the focus is on " << launcherThread().hwndFocus;
-        if (escape.alt) keyDown(VK_MENU);
-        pressKey(VK_ESCAPE);
-        if (escape.alt) keyUp(VK_MENU);
+        if (escape.alt)
+            pressChord(VK_MENU, VK_ESCAPE);
+        else
+            pressKey(VK_ESCAPE);
         EXPECT_EQ(launcher.waitForExit(), 0u);
         EXPECT_TRUE(f2IsFree());
     }

@@ -22,13 +22,3 @@ public:
 private:
     HWND overlay_ = nullptr;
 };
-
-// Mouse input as the user gives it, through SendInput, in screen coordinates.
-void moveMouse(int x, int y);
-void mouseButton(bool down, bool right = false);
-void dragMouse(POINT from, POINT to);
-void clickMouse(POINT at, bool right = false);
-// Key chords: each modifier down, the key pressed, the modifiers up.
-void pressChord(WORD modifier, WORD key);
-
-std::string windowTextOf(HWND window);

@@ -44,7 +44,7 @@ TEST_F(RegionCaptureClipboard, DragMadeBackwardsThenCtrlCCopiesTheSameBox) {
 
 TEST_F(RegionCaptureClipboard, AClickTakesTheWindowUnderThePointer) {
     startTool();
-    clickMouse(POINT{WINDOW_X + 123, WINDOW_Y + 45});
+    clickAt(POINT{WINDOW_X + 123, WINDOW_Y + 45});
     pressKey(VK_RETURN);
     ASSERT_EQ(session_->waitForExit(), 0u);
     EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, pattern_.screenRect()));
@@ -62,7 +62,7 @@ TEST_F(RegionCaptureClipboard, EscapeOrRightClickFirstDropsTheSelection) {
     dragMouse(POINT{250, 200}, POINT{349, 279});
     pressKey(VK_ESCAPE);
     EXPECT_EQ(session_->waitForExit(300), STILL_ACTIVE) << "the first Escape must only drop the selection";
-    clickMouse(POINT{300, 300}, true);
+    rightClickAt(POINT{300, 300});
     EXPECT_EQ(session_->waitForExit(), 1u);
     EXPECT_EQ(clipboardText(), CLIPBOARD_BEFORE);
 }

@@ -9,7 +9,7 @@ using RegionCaptureSave = RegionCaptureFixture;
 const RECT BOX = {260, 210, 340, 270};
 
 BOOL CALLBACK findFolderName(HWND child, LPARAM found) {
-    if (windowTextOf(child).find("no-such-folder") != std::string::npos) *reinterpret_cast<bool*>(found) = true;
+    if (askWindowText(child).find("no-such-folder") != std::string::npos) *reinterpret_cast<bool*>(found) = true;
     return TRUE;
 }
 
@@ -90,10 +90,9 @@ TEST_F(RegionCaptureSave, AFailedSaveSaysWhyAndKeepsTheOverlay) {
 namespace {
 
 BOOL CALLBACK describeChild(HWND child, LPARAM out) {
-    char className[64] = "";
-    GetClassNameA(child, className, sizeof className);
-    *reinterpret_cast<std::string*>(out) += std::to_string(GetDlgCtrlID(child)) + " " + className + " " +
-                                             (IsWindowVisible(child) ? "visible " : "hidden ") + windowTextOf(child) + "\n";
+    *reinterpret_cast<std::string*>(out) += std::to_string(GetDlgCtrlID(child)) + " " + windowClass(child) + " " +
+                                             (IsWindowVisible(child) ? "visible " : "hidden ") +
+                                             askWindowText(child) + "\n";
     return TRUE;
 }
 
@@ -118,7 +117,7 @@ TEST_F(RegionCaptureSave, CtrlSOffersADatedPngNameAndSavesWhereTheUserSays) {
     std::string offered;
     ASSERT_TRUE(waitUntil([&] {
         nameBox = fileNameBox(dialog);
-        return nameBox && !(offered = windowTextOf(nameBox)).empty();
+        return nameBox && !(offered = askWindowText(nameBox)).empty();
     })) << "the file name box stayed empty; the dialog holds:\n" << [&] {
         std::string children;
         EnumChildWindows(dialog, describeChild, reinterpret_cast<LPARAM>(&children));

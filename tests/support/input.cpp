@@ -29,19 +29,15 @@ LONG normalised(int value, int origin, int extent) {
 
 }  // namespace
 
-void keyDown(WORD virtualKey) {
-    INPUT input = keyInput(virtualKey, false);
-    SendInput(1, &input, sizeof input);
-}
-
-void keyUp(WORD virtualKey) {
-    INPUT input = keyInput(virtualKey, true);
-    SendInput(1, &input, sizeof input);
-}
-
 void pressKey(WORD virtualKey) {
     INPUT inputs[] = {keyInput(virtualKey, false), keyInput(virtualKey, true)};
     SendInput(2, inputs, sizeof(INPUT));
+}
+
+void pressChord(WORD modifier, WORD key) {
+    INPUT inputs[] = {keyInput(modifier, false), keyInput(key, false), keyInput(key, true),
+                      keyInput(modifier, true)};
+    SendInput(4, inputs, sizeof(INPUT));
 }
 
 void moveMouseTo(POINT screen) {
@@ -58,6 +54,26 @@ void moveMouseTo(POINT screen) {
 void pressLeft() { sendMouse(MOUSEEVENTF_LEFTDOWN); }
 
 void releaseLeft() { sendMouse(MOUSEEVENTF_LEFTUP); }
+
+void clickAt(POINT screen) {
+    moveMouseTo(screen);
+    pressLeft();
+    releaseLeft();
+}
+
+void rightClickAt(POINT screen) {
+    moveMouseTo(screen);
+    sendMouse(MOUSEEVENTF_RIGHTDOWN);
+    sendMouse(MOUSEEVENTF_RIGHTUP);
+}
+
+void dragMouse(POINT from, POINT to) {
+    moveMouseTo(from);
+    pressLeft();
+    moveMouseTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    moveMouseTo(to);
+    releaseLeft();
+}
 
 void parkPointer() { moveMouseTo({1000, 740}); }
 

@@ -3,15 +3,19 @@
 
 // Keys and the mouse as a user gives them: real input through SendInput.
 
-void keyDown(WORD virtualKey);
-void keyUp(WORD virtualKey);
 // Down and up.
 void pressKey(WORD virtualKey);
+// The modifier down, the key pressed, the modifier up.
+void pressChord(WORD modifier, WORD key);
 
 // Moves the pointer to a point of the virtual screen and waits until it is there.
 void moveMouseTo(POINT screen);
 void pressLeft();
 void releaseLeft();
+void clickAt(POINT screen);
+void rightClickAt(POINT screen);
+// Press, halfway, there, release.
+void dragMouse(POINT from, POINT to);
 // Parks the pointer on the desktop, away from every window.
 void parkPointer();
 

@@ -45,12 +45,7 @@ TEST(RegionCaptureFromTheLauncher, TheRegionMethodRunsOurToolAndThePictureOutliv
     pressKey(VK_RETURN);
     ASSERT_TRUE(waitUntil([&] { return launcher.stateText() == STOPPED_STATE; }, 20000));
     EXPECT_TRUE(launcherAnswers(launcher.main()));
-    const TestImage picture = clipboardDib();
-    ASSERT_EQ(picture.width, 100);
-    ASSERT_EQ(picture.height, 60);
-    for (int y = 0; y < picture.height; y += 7)
-        for (int x = 0; x < picture.width; x += 7)
-            ASSERT_EQ(picture.at(x, y), pattern.colourAt(300 + x, 180 + y)) << x << "," << y;
+    EXPECT_TRUE(samePixels(clipboardDib(), pattern.picture({300, 180, 400, 240}), {300, 180}));
     EXPECT_EQ(launcher.closeAndWait(), 0u);
     removeTree(TOOL_PATH);
 }

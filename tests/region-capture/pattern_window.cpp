@@ -59,6 +59,15 @@ RECT PatternWindow::screenRect() const {
 
 uint32_t PatternWindow::colourAt(int screenX, int screenY) const { return patternColour(screenX - x_, screenY - y_); }
 
+Image PatternWindow::picture(const RECT& screenArea) const {
+    Image image;
+    image.width = screenArea.right - screenArea.left;
+    image.height = screenArea.bottom - screenArea.top;
+    for (int y = screenArea.top; y < screenArea.bottom; ++y)
+        for (int x = screenArea.left; x < screenArea.right; ++x) image.pixels.push_back(colourAt(x, y));
+    return image;
+}
+
 bool PatternWindow::waitUntilShown() const {
     const HDC screen = GetDC(nullptr);
     // Three corners and the middle, read from the screen itself.

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "support/image.h"
+
 // A borderless window that paints a pattern where every pixel within a
 // 512 × 512 square has its own colour, so that a capture shows exactly
 // which pixels it took.
@@ -17,6 +19,8 @@ public:
     RECT screenRect() const;
     // The colour (0x00RRGGBB) at a screen point inside the window.
     uint32_t colourAt(int screenX, int screenY) const;
+    // The pattern's pixels in a rectangle of the screen inside the window.
+    Image picture(const RECT& screenArea) const;
     // Waits until the screen shows the pattern.
     bool waitUntilShown() const;
 

@@ -31,7 +31,7 @@ TEST_F(RegionCaptureSave, OutWritesExactPixelsAsPngAndBmp) {
         startTool("--region 260,210,80,60 --out \"" + path + "\"");
         pressKey(VK_RETURN);
         ASSERT_EQ(session_->waitForExit(), 0u);
-        const TestImage image = c.ownReader ? imageFromBmpFile(path) : imageFromFile(path);
+        const Image image = c.ownReader ? imageFromBmpFile(path) : imageFromFile(path);
         EXPECT_TRUE(holdsPattern(image, pattern_, BOX));
         EXPECT_EQ(clipboardText(), CLIPBOARD_BEFORE) << "--out must not copy";
         DeleteFileA(path.c_str());
@@ -47,7 +47,7 @@ TEST_F(RegionCaptureSave, OutWritesJpegOfTheRightSizeAndColours) {
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
     EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xD8) << "not a JPEG file";
-    const TestImage image = imageFromFile(path);
+    const Image image = imageFromFile(path);
     ASSERT_EQ(image.width, 80);
     ASSERT_EQ(image.height, 60);
     // The pattern is a smooth ramp here, so a lossy encoder stays close.

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-TestImage imageFromDib(const void* data, size_t size) {
-    TestImage image;
+Image imageFromDib(const void* data, size_t size) {
+    Image image;
     if (size < sizeof(BITMAPINFOHEADER)) return image;
     BITMAPINFOHEADER header;
     std::memcpy(&header, data, sizeof header);
@@ -47,9 +47,9 @@ bool openClipboard(HWND owner) {
 
 }  // namespace
 
-TestImage clipboardDib() {
+Image clipboardDib() {
     ClipboardWindow owner;
-    TestImage image;
+    Image image;
     if (!openClipboard(owner.hwnd())) return image;
     if (HANDLE data = GetClipboardData(CF_DIB)) {
         if (const void* bytes = GlobalLock(data)) {
@@ -92,14 +92,14 @@ bool setClipboardText(const std::string& text) {
     return set;
 }
 
-TestImage imageFromBmpFile(const std::string& path) {
+Image imageFromBmpFile(const std::string& path) {
     const std::string bytes = readWholeFile(path);
-    if (bytes.size() < sizeof(BITMAPFILEHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return TestImage();
+    if (bytes.size() < sizeof(BITMAPFILEHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return Image();
     return imageFromDib(bytes.data() + sizeof(BITMAPFILEHEADER), bytes.size() - sizeof(BITMAPFILEHEADER));
 }
 
-TestImage imageFromFile(const std::string& path) {
-    TestImage image;
+Image imageFromFile(const std::string& path) {
+    Image image;
     Gdiplus::GdiplusStartupInput input;
     ULONG_PTR token = 0;
     if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return image;
@@ -122,7 +122,7 @@ TestImage imageFromFile(const std::string& path) {
                 }
                 bitmap.UnlockBits(&data);
             } else {
-                image = TestImage();
+                image = Image();
             }
         }
     }

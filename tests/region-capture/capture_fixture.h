@@ -5,6 +5,9 @@
 #include <string>
 
 #include "capture_session.h"
+#include "support/files.h"
+#include "support/input.h"
+#include "support/waiting.h"
 #include "pattern_window.h"
 #include "test_images.h"
 
@@ -36,5 +39,3 @@ protected:
     PatternWindow pattern_{WINDOW_X, WINDOW_Y, WINDOW_WIDTH, WINDOW_HEIGHT};
     std::unique_ptr<CaptureSession> session_;
 };
-
-std::string temporaryPath(const char* name);

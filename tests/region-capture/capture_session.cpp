@@ -1,5 +1,9 @@
 #include "capture_session.h"
 
+#include "support/files.h"
+#include "support/launcher.h"
+#include "support/waiting.h"
+
 namespace {
 
 StartOptions asTheLauncherStartsIt() {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "support/test_support.h"
+#include "support/child_process.h"
 
 // The region-capture tool started the way the launcher starts it: command
 // line beginning with the deployed path, minimised show state, the

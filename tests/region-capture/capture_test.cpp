@@ -1,11 +1,5 @@
 #include "capture_fixture.h"
 
-std::string temporaryPath(const char* name) {
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + name;
-}
-
 namespace {
 
 using RegionCaptureClipboard = RegionCaptureFixture;

@@ -2,8 +2,13 @@
 // stays blocked until it exits, and the picture is on the clipboard after.
 #include <gtest/gtest.h>
 
-#include "capture_session.h"
 #include "pattern_window.h"
+#include "support/files.h"
+#include "support/input.h"
+#include "support/launcher.h"
+#include "support/own_windows.h"
+#include "support/waiting.h"
+#include "support/window_search.h"
 #include "test_images.h"
 
 namespace {

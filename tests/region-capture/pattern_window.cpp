@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/test_support.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ LRESULT CALLBACK patternProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         const int width = client.right, height = client.bottom;
         std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(y) * width + x] = PatternWindow::patternColour(x, y);
+            for (int x = 0; x < width; ++x)
+                pixels[static_cast<size_t>(y) * width + x] = PatternWindow::patternColour(x, y);
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
         info.bmiHeader.biWidth = width;
@@ -43,17 +44,15 @@ PatternWindow::PatternWindow(int x, int y, int width, int height) : x_(x), y_(y)
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "RegionCapturePattern";
     RegisterClassA(&windowClass);
-    hwnd_ = CreateWindowExA(0, "RegionCapturePattern", "pattern", WS_POPUP | WS_VISIBLE, x, y, width, height, nullptr,
-                            nullptr, GetModuleHandleA(nullptr), nullptr);
-    UpdateWindow(hwnd_);
+    window_.reset(CreateWindowExA(0, "RegionCapturePattern", "pattern", WS_POPUP | WS_VISIBLE, x, y, width, height,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+    UpdateWindow(hwnd());
     pumpMessages();
 }
 
-PatternWindow::~PatternWindow() { DestroyWindow(hwnd_); }
-
 RECT PatternWindow::screenRect() const {
     RECT rect;
-    GetWindowRect(hwnd_, &rect);
+    GetWindowRect(hwnd(), &rect);
     return rect;
 }
 
@@ -69,18 +68,14 @@ Image PatternWindow::picture(const RECT& screenArea) const {
 }
 
 bool PatternWindow::waitUntilShown() const {
-    const HDC screen = GetDC(nullptr);
+    const ScreenDc screen;
     // Three corners and the middle, read from the screen itself.
-    const POINT probes[] = {{x_, y_}, {x_ + width_ - 1, y_}, {x_, y_ + height_ - 1}, {x_ + width_ / 2, y_ + height_ / 2}};
-    const bool shown = waitUntil([&] {
+    const POINT probes[] = {
+        {x_, y_}, {x_ + width_ - 1, y_}, {x_, y_ + height_ - 1}, {x_ + width_ / 2, y_ + height_ / 2}};
+    return waitUntil([&] {
         pumpMessages();
-        for (const POINT& p : probes) {
-            const COLORREF c = GetPixel(screen, p.x, p.y);
-            const uint32_t rgb = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-            if (rgb != colourAt(p.x, p.y)) return false;
-        }
+        for (const POINT& p : probes)
+            if (rgbOf(GetPixel(screen.get(), p.x, p.y)) != colourAt(p.x, p.y)) return false;
         return true;
     });
-    ReleaseDC(nullptr, screen);
-    return shown;
 }

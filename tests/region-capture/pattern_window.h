@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "support/handles.h"
 #include "support/image.h"
 
 // A borderless window that paints a pattern where every pixel within a
@@ -11,11 +12,8 @@
 class PatternWindow {
 public:
     PatternWindow(int x, int y, int width, int height);
-    ~PatternWindow();
-    PatternWindow(const PatternWindow&) = delete;
-    PatternWindow& operator=(const PatternWindow&) = delete;
 
-    HWND hwnd() const { return hwnd_; }
+    HWND hwnd() const { return window_.get(); }
     RECT screenRect() const;
     // The colour (0x00RRGGBB) at a screen point inside the window.
     uint32_t colourAt(int screenX, int screenY) const;
@@ -27,6 +25,6 @@ public:
     static uint32_t patternColour(int x, int y);
 
 private:
-    HWND hwnd_;
     int x_, y_, width_, height_;
+    UniqueWindow window_;
 };

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "capture_fixture.h"
+#include "support/window_search.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 
 #include <gdiplus.h>
 
-#include "support/test_support.h"
-
 #include <cstring>
+
+#include "support/files.h"
+#include "support/waiting.h"
 
 Image imageFromDib(const void* data, size_t size) {
     Image image;
@@ -34,9 +35,7 @@ Image imageFromDib(const void* data, size_t size) {
 }
 
 ClipboardWindow::ClipboardWindow()
-    : hwnd_(CreateWindowExA(0, "STATIC", "clipboard", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)) {}
-
-ClipboardWindow::~ClipboardWindow() { DestroyWindow(hwnd_); }
+    : window_(CreateWindowExA(0, "STATIC", "clipboard", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)) {}
 
 namespace {
 
@@ -83,11 +82,15 @@ bool setClipboardText(const std::string& text) {
     ClipboardWindow owner;
     if (!openClipboard(owner.hwnd())) return false;
     EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    const bool set = SetClipboardData(CF_TEXT, memory) != nullptr;
-    if (!set) GlobalFree(memory);
+    UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1));
+    void* bytes = memory ? GlobalLock(memory.get()) : nullptr;
+    if (bytes) {
+        std::memcpy(bytes, text.c_str(), text.size() + 1);
+        GlobalUnlock(memory.get());
+    }
+    // Once set, the memory is the clipboard's.
+    const bool set = bytes && SetClipboardData(CF_TEXT, memory.get()) != nullptr;
+    if (set) memory.release();
     CloseClipboard();
     return set;
 }

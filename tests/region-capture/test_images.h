@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/handles.h"
 #include "support/image.h"
 
 // Pictures that the tool leaves on the clipboard or in files, read back.
@@ -24,11 +25,8 @@ bool setClipboardText(const std::string& text);
 class ClipboardWindow {
 public:
     ClipboardWindow();
-    ~ClipboardWindow();
-    ClipboardWindow(const ClipboardWindow&) = delete;
-    ClipboardWindow& operator=(const ClipboardWindow&) = delete;
-    HWND hwnd() const { return hwnd_; }
+    HWND hwnd() const { return window_.get(); }
 
 private:
-    HWND hwnd_;
+    UniqueWindow window_;
 };

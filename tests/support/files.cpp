@@ -14,6 +14,12 @@ std::string binFolder() {
 
 std::string binPath(const char* fileName) { return binFolder() + "\\" + fileName; }
 
+std::string temporaryPath(const char* fileName) {
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    return std::string(folder) + fileName;
+}
+
 std::string readWholeFile(const std::string& path) {
     std::string bytes;
     FILE* file = std::fopen(path.c_str(), "rb");

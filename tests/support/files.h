@@ -5,6 +5,8 @@
 // The folder of the running test program (where the build puts every program).
 std::string binFolder();
 std::string binPath(const char* fileName);
+// A file of the system's temporary folder.
+std::string temporaryPath(const char* fileName);
 
 // The whole file, or nothing when it cannot be read.
 std::string readWholeFile(const std::string& path);

@@ -20,6 +20,7 @@ struct DesktopTraits {
 using UniqueWindow = Owned<HWND, WindowTraits>;
 using UniqueRegistryKey = Owned<HKEY, RegistryKeyTraits>;
 using UniqueDesktop = Owned<HDESK, DesktopTraits>;
+using UniqueGlobal = Owned<HGLOBAL, GlobalTraits>;
 
 // The whole screen's DC for the life of the scope.
 class ScreenDc {

@@ -8,8 +8,7 @@ namespace {
 
 LRESULT CALLBACK patternProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        const HDC dc = BeginPaint(hwnd, &paint);
+        const PaintScope paint(hwnd);
         RECT client;
         GetClientRect(hwnd, &client);
         const int width = client.right, height = client.bottom;
@@ -17,15 +16,8 @@ LRESULT CALLBACK patternProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 pixels[static_cast<size_t>(y) * width + x] = PatternWindow::patternColour(x, y);
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
-        EndPaint(hwnd, &paint);
+        const BITMAPINFO info = topDownDibInfo(width, height);
+        SetDIBitsToDevice(paint.dc(), 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
         return 0;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);

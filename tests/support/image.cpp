@@ -4,9 +4,7 @@
 
 #include "support/waiting.h"
 
-namespace {
-
-HBITMAP topDownDib(HDC dc, int width, int height, uint32_t** bits) {
+BITMAPINFO topDownDibInfo(int width, int height) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -14,6 +12,13 @@ HBITMAP topDownDib(HDC dc, int width, int height, uint32_t** bits) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+namespace {
+
+HBITMAP topDownDib(HDC dc, int width, int height, uint32_t** bits) {
+    const BITMAPINFO info = topDownDibInfo(width, height);
     return CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(bits), nullptr, 0);
 }
 

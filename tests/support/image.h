@@ -28,6 +28,9 @@ constexpr uint32_t rgb(uint32_t red, uint32_t green, uint32_t blue) { return (re
 constexpr uint32_t rgbOf(COLORREF colour) { return rgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 constexpr COLORREF colorrefOf(uint32_t colour) { return RGB(colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF); }
 
+// The header of a 32-bit top-down DIB, whose pixels are 0xRRGGBB values as Image holds them.
+BITMAPINFO topDownDibInfo(int width, int height);
+
 // A 32-bit top-down DIB section selected into a memory DC, for GDI to draw
 // into; image() reads it back.
 class Canvas {

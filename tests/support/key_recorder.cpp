@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "support/input.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -73,28 +74,17 @@ void KeyRecorder::clear() {
     recorded.clear();
 }
 
-std::vector<KeyEvent> KeyRecorder::waitForEvents(size_t count, DWORD deadlineMs) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        std::vector<KeyEvent> seen = events();
-        if (seen.size() >= count || GetTickCount() - start > deadlineMs) return seen;
-        Sleep(5);
-    }
-}
-
 std::vector<KeyEvent> KeyRecorder::eventsAfterMarker() {
     pressKey(MARKER_KEY);
-    const DWORD start = GetTickCount();
-    for (;;) {
-        std::vector<KeyEvent> seen = events();
-        for (size_t i = 0; i < seen.size(); ++i)
-            if (seen[i].vkCode == MARKER_KEY && seen[i].up) {
-                std::vector<KeyEvent> before;
-                for (size_t j = 0; j < seen.size(); ++j)
-                    if (seen[j].vkCode != MARKER_KEY) before.push_back(seen[j]);
-                return before;
-            }
-        if (GetTickCount() - start > 10000) return seen;
-        Sleep(5);
-    }
+    std::vector<KeyEvent> seen;
+    waitUntil([&] {
+        seen = events();
+        for (const KeyEvent& event : seen)
+            if (event.vkCode == MARKER_KEY && event.up) return true;
+        return false;
+    });
+    std::vector<KeyEvent> before;
+    for (const KeyEvent& event : seen)
+        if (event.vkCode != MARKER_KEY) before.push_back(event);
+    return before;
 }

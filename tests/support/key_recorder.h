@@ -32,9 +32,6 @@ public:
     KeyRecorder(const KeyRecorder&) = delete;
     KeyRecorder& operator=(const KeyRecorder&) = delete;
 
-    // Waits until at least count events have arrived or the deadline passes;
-    // returns the events seen so far.
-    std::vector<KeyEvent> waitForEvents(size_t count, DWORD deadlineMs = 10000);
     std::vector<KeyEvent> events();
     // Lets any events still in flight arrive: a round trip through the hook
     // thread after a marker key.

@@ -25,7 +25,7 @@ constexpr size_t CONTROL_COUNT = 12;
 constexpr char RUNNING_STATE[] = "正在运行";
 constexpr char STOPPED_STATE[] = "已经停止";
 
-// The identifier of the launcher's F2 hotkey: the first the hotkey service issues.
+// The identifier of the launcher's F2 hotkey: the first the hotkey service gives out.
 constexpr WPARAM F2_HOTKEY_ID = 33001;
 
 // Where the launcher deploys its tool.

@@ -1,14 +1,4 @@
-#include <cstdlib>
 #include "controls_fixture.h"
-
-namespace {
-
-LRESULT CALLBACK plainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) PostQuitMessage(0);
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
-}  // namespace
 
 void Controls::SetUp() {
     DeleteFileA(probeLog().c_str());
@@ -17,32 +7,25 @@ void Controls::SetUp() {
 
 void Controls::TearDown() {
     releaseLeft();
-    if (launcher.running()) {
-        PostMessageA(windows.main, WM_CLOSE, 0, 0);
-        launcher.waitForExit();
-    }
-    launcher = ChildProcess();
+    launcher.closeAndWait();
     DeleteFileA(probeLog().c_str());
 }
 
 void Controls::start() {
     parkPointer();
-    launcher = startZelvik(windows, nullptr, {"ZELVIK_PROBE_LOG=" + probeLog()});
-    ASSERT_TRUE(launcher.running());
-    ASSERT_NE(windows.main, nullptr);
-    ASSERT_EQ(windows.controls.size(), 12u);
+    launcher.start({"ZELVIK_PROBE_LOG=" + probeLog()});
 }
 
 POINT Controls::windowOrigin() const {
     RECT rect;
-    GetWindowRect(windows.main, &rect);
+    GetWindowRect(launcher.main(), &rect);
     return {rect.left, rect.top};
 }
 
 GUITHREADINFO Controls::launcherThread() const {
     GUITHREADINFO info = {};
     info.cbSize = sizeof info;
-    GetGUIThreadInfo(GetWindowThreadProcessId(windows.main, nullptr), &info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(launcher.main(), nullptr), &info);
     return info;
 }
 
@@ -67,33 +50,26 @@ void Controls::drag(POINT start, int dx, int dy, const std::function<bool()>& pr
 void Controls::dragHeaderAndWait(int dx, int dy) {
     ASSERT_TRUE(waitUntil([&] { return !launcherInMoveLoop(); })) << "an earlier move loop has not ended";
     const POINT before = windowOrigin();
-    drag(onScreen(windows.main, 240, 26), dx, dy, [&] { return launcherInMoveLoop(); });
+    drag(onScreen(launcher.main(), 240, 26), dx, dy, [&] { return launcherInMoveLoop(); });
     EXPECT_TRUE(waitUntil([&] { return windowMovedFrom(before); })) << "the header drag did not move the window";
     EXPECT_TRUE(waitUntil([&] { return !launcherInMoveLoop(); }));
 }
 
-TitledWindow::TitledWindow(const char* title) : title_(title) {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = plainWindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "ZelvikTestTitled";
-    RegisterClassA(&windowClass);
-    thread_.reset(CreateThread(nullptr, 0, run, this, 0, nullptr));
-    EXPECT_TRUE(waitUntil([&] { return hwnd_ != nullptr && IsWindowVisible(hwnd_); }));
+// A picture file of the sources' res folder, e.g. "close_hover.bmp".
+Image pictureFile(const char* fileName) {
+    const std::string path = std::string(ZELVIK_RES_FOLDER) + "/" + fileName;
+    const UniqueBitmap picture(static_cast<HBITMAP>(
+        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+    return imageOfBitmap(picture.get());
 }
 
-TitledWindow::~TitledWindow() {
-    PostMessageA(hwnd_, WM_CLOSE, 0, 0);  // the window's end ends its thread
-    WaitForSingleObject(thread_.get(), 5000);
-}
-
-DWORD WINAPI TitledWindow::run(void* parameter) {
-    TitledWindow* self = static_cast<TitledWindow*>(parameter);
-    const HWND hwnd = CreateWindowExA(0, "ZelvikTestTitled", self->title_, WS_OVERLAPPEDWINDOW, 0, 500, 200, 100,
-                                      nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ShowWindow(hwnd, SW_SHOWNOACTIVATE);
-    self->hwnd_ = hwnd;
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-    return 0;
+// Waits until the window shows the picture; reports the difference if it does not.
+::testing::AssertionResult shows(HWND window, const char* fileName) {
+    const Image expected = pictureFile(fileName);
+    if (!expected.valid()) return ::testing::AssertionFailure() << "cannot read " << fileName;
+    Image actual;
+    if (waitUntil([&] { return (actual = captureClient(window)) == expected; }, 10000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not showing " << fileName << ": "
+                                         << samePixels(actual, expected).message();
 }

@@ -21,16 +21,16 @@ TEST_F(Controls, EscEndsTheProgramWithZeroWhereverTheFocusIs) {
         SCOPED_TRACE(escape.name);
         start();
         const HWND target = escape.focusId ? control(escape.focusId) : control(ID_HEADER);
-        const HWND focus = escape.focusId ? target : windows.main;
+        const HWND focus = escape.focusId ? target : launcher.main();
         moveMouseTo(middleOf(target));
         pressLeft();
         releaseLeft();
         ASSERT_TRUE(waitUntil([&] { return launcherThread().hwndFocus == focus; }))
             << "the focus is on " << launcherThread().hwndFocus;
-        if (escape.alt) sendKey(VK_MENU, false);
-        sendKey(VK_ESCAPE, false);
-        sendKey(VK_ESCAPE, true);
-        if (escape.alt) sendKey(VK_MENU, true);
+        if (escape.alt)
+            pressChord(VK_MENU, VK_ESCAPE);
+        else
+            pressKey(VK_ESCAPE);
         EXPECT_EQ(launcher.waitForExit(), 0u);
         EXPECT_TRUE(f2IsFree());
     }

@@ -22,9 +22,9 @@ TEST_F(Controls, ButtonsShowHoverAndPressedPicturesAndAReleaseOutsideIsNoClick) 
     for (const ButtonCase& button : BUTTONS) {
         SCOPED_TRACE(button.name);
         // The pictures must tell the states apart for the checks below to mean anything.
-        ASSERT_NE(readPictureFile(button.normal), readPictureFile(button.hover));
-        ASSERT_NE(readPictureFile(button.normal), readPictureFile(button.pressed));
-        ASSERT_NE(readPictureFile(button.hover), readPictureFile(button.pressed));
+        ASSERT_NE(pictureFile(button.normal), pictureFile(button.hover));
+        ASSERT_NE(pictureFile(button.normal), pictureFile(button.pressed));
+        ASSERT_NE(pictureFile(button.hover), pictureFile(button.pressed));
         const HWND hwnd = control(button.id);
         const POINT over = middleOf(hwnd);
         const POINT away = {over.x, over.y + 200};  // below the launcher's window
@@ -45,8 +45,8 @@ TEST_F(Controls, ButtonsShowHoverAndPressedPicturesAndAReleaseOutsideIsNoClick) 
         moveMouseTo(over);
         EXPECT_TRUE(shows(hwnd, button.hover));
         EXPECT_TRUE(launcher.running());
-        EXPECT_TRUE(IsWindowVisible(windows.main));
-        EXPECT_FALSE(IsIconic(windows.main));
+        EXPECT_TRUE(IsWindowVisible(launcher.main()));
+        EXPECT_FALSE(IsIconic(launcher.main()));
         moveMouseTo(away);
         EXPECT_TRUE(shows(hwnd, button.normal));
     }
@@ -70,11 +70,11 @@ TEST_F(Controls, ClickingMinimiseMinimisesAndDeactivatesTheWindow) {
     pressLeft();
     ASSERT_TRUE(waitUntil([&] { return launcherThread().hwndCapture == minimise; }));
     // The press activated the launcher's window.
-    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == windows.main; }));
+    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == launcher.main(); }));
     releaseLeft();
-    EXPECT_TRUE(waitUntil([&] { return IsIconic(windows.main) != 0; }));
-    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() != windows.main; }))
+    EXPECT_TRUE(waitUntil([&] { return IsIconic(launcher.main()) != 0; }));
+    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() != launcher.main(); }))
         << "still the foreground window";
-    EXPECT_NE(launcherThread().hwndActive, windows.main);
+    EXPECT_NE(launcherThread().hwndActive, launcher.main());
     EXPECT_TRUE(launcher.running());
 }

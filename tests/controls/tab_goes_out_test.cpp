@@ -9,7 +9,7 @@ TEST_F(Controls, ALitCaptionTabGoesOutWhenThePointerLeavesItAnyWay) {
     TitledWindow other("another program");
     start();
     RECT frame;
-    GetWindowRect(windows.main, &frame);
+    GetWindowRect(launcher.main(), &frame);
     const POINT onOther = middleOf(other.hwnd());
     struct Way {
         const char* name;
@@ -52,7 +52,7 @@ TEST_F(Controls, AHeldCaptionTabGoesOutWhenTheSystemTakesTheMouse) {
     pressLeft();
     ASSERT_TRUE(shows(tab, "close_pressed.bmp"));
     ASSERT_EQ(launcherThread().hwndCapture, tab);
-    PostMessageA(windows.main, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    PostMessageA(launcher.main(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     ASSERT_TRUE(waitUntil([&] { return launcherInMoveLoop(); }));
     EXPECT_NE(launcherThread().hwndCapture, tab);
     EXPECT_TRUE(shows(tab, "close_normal.bmp"));

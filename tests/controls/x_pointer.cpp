@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/test_support.h"
+#include "support/waiting.h"
 
 bool xMovePointerTo(POINT screen) {
     // Wine starts a Unix program like any other, but cannot wait for its end:

@@ -11,14 +11,14 @@ TEST_F(Launcher, AHeldF2CapturesOnEveryOtherKeyDownItRepeats) {
     static const Hold holds[] = {{1, 1}, {4, 2}, {5, 3}};
     for (const Hold& hold : holds) {
         SCOPED_TRACE(std::to_string(hold.keyDowns) + " key-downs");
-        if (stateText() != stateRunning()) pressF2(stateRunning());  // a plain press re-arms
+        if (stateText() != RUNNING_STATE) pressF2(RUNNING_STATE);  // a plain press re-arms
         recorder->clear();
         focus->activate();
         for (int i = 1; i <= hold.keyDowns; ++i) {
             if (GetForegroundWindow() != focus->hwnd()) focus->activate();
             sendKey(VK_F2, false);
             // Each key-down is handled before the next repeat comes, as at a keyboard's repeat rate.
-            const std::string expected = i % 2 ? stateStopped() : stateRunning();
+            const std::string expected = i % 2 ? STOPPED_STATE : RUNNING_STATE;
             ASSERT_TRUE(waitUntil([&] { return stateText() == expected; })) << "key-down " << i;
         }
         sendKey(VK_F2, true);

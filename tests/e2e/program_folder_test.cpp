@@ -20,17 +20,14 @@ TEST_F(Launcher, AProgramUnderAChineseNameMakesItsOwnFolderCurrent) {
         SCOPED_TRACE(copy.folder);
         SHCreateDirectoryExA(nullptr, copy.folder, nullptr);
         ASSERT_TRUE(CopyFileA(zelvikPath().c_str(), copy.program, FALSE));
-        launcher = ChildProcess(std::string("\"") + copy.program + "\"", binFolder().c_str(), environment);
-        HWND main = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (main = findMainWindow(launcher.id())) && IsWindowVisible(main); }, 30000));
-        windows = collectWindows(main);
+        launcher.start(environment, binFolder(), std::string("\"") + copy.program + "\"");
         if (!focus) focus.reset(new FocusWindow());
-        SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-        pressF2(stateStopped());
+        SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+        pressF2(STOPPED_STATE);
         const std::vector<std::string> lines = probeLines();
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_NE(lines[0].find(std::string(" dir=") + copy.folder + " cmd="), std::string::npos) << lines[0];
-        EXPECT_EQ(closeAndWait(), 0u);
+        EXPECT_EQ(launcher.closeAndWait(), 0u);
         DeleteFileA(copy.program);
         DeleteFileA(probeLog().c_str());
     }

@@ -4,7 +4,6 @@
 
 #include "launcher_fixture.h"
 #include "platform/files.h"
-#include "win32/handles.h"
 
 namespace {
 
@@ -26,14 +25,6 @@ private:
     HHOOK hook_ = nullptr;
 };
 
-HWND messageBoxOf(DWORD processId) {
-    return findTopLevelWindow([&](HWND hwnd) {
-        char className[16] = "";
-        GetClassNameA(hwnd, className, sizeof className);
-        return windowProcessId(hwnd) == processId && lstrcmpA(className, "#32770") == 0 && IsWindowVisible(hwnd);
-    });
-}
-
 BOOL CALLBACK collectText(HWND child, LPARAM texts) {
     const std::string text = windowText(child);
     if (!text.empty()) reinterpret_cast<std::vector<std::string>*>(texts)->push_back(text);
@@ -44,20 +35,23 @@ BOOL CALLBACK collectText(HWND child, LPARAM texts) {
 
 TEST_F(Launcher, AMainWindowThatCannotBeCreatedEndsTheStartWithAMessageAndMinusOne) {
     HWND box = nullptr;
+    ChildProcess starting;
     {
         MainWindowRefusal refusal;
         ASSERT_TRUE(refusal.active());
-        launcher = ChildProcess(zelvikPath(), nullptr, environment);
-        ASSERT_TRUE(launcher.started());
-        ASSERT_TRUE(waitUntil([&] { return (box = messageBoxOf(launcher.id())) != nullptr; }, 30000))
-            << "no message box; exit code " << launcher.waitForExit(0);
+        StartOptions options;
+        options.environment = environment;
+        starting = ChildProcess(zelvikPath(), options);
+        ASSERT_TRUE(starting.started());
+        ASSERT_TRUE(waitUntil([&] { return (box = starting.visibleWindow("#32770")) != nullptr; }, 30000))
+            << "no message box; exit code " << starting.waitForExit(0);
     }
-    EXPECT_EQ(windowText(box), MAIN_TITLE);
+    EXPECT_EQ(windowText(box), "Zelvik专业截图1.0");
     std::vector<std::string> texts;
     EnumChildWindows(box, collectText, reinterpret_cast<LPARAM>(&texts));
     EXPECT_NE(std::find(texts.begin(), texts.end(), "无法创建程序窗口，程序将退出。"), texts.end());
     EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
-    EXPECT_EQ(findMainWindow(launcher.id()), nullptr);
+    EXPECT_EQ(starting.visibleWindow("WTWindow"), nullptr);
 
     // None of the created handler's work: no hotkey, no tool file, no capture.
     EXPECT_TRUE(f2IsFree());
@@ -66,5 +60,5 @@ TEST_F(Launcher, AMainWindowThatCannotBeCreatedEndsTheStartWithAMessageAndMinusO
 
     // Dismissed, the box ends the process with -1.
     PostMessageA(box, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(launcher.waitForExit(), static_cast<DWORD>(-1));
+    EXPECT_EQ(starting.waitForExit(), static_cast<DWORD>(-1));
 }

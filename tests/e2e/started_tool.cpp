@@ -3,7 +3,10 @@
 #include <shlobj.h>
 #include <tlhelp32.h>
 
-#include "support/test_support.h"
+#include "support/input.h"
+#include "support/launcher.h"
+#include "support/own_windows.h"
+#include "support/waiting.h"
 
 std::string userToolFolder() {
     char localData[MAX_PATH] = "";
@@ -54,11 +57,11 @@ bool StartedProgram::end() {
     return ended;
 }
 
-StartedProgram startRegionTool(const ZelvikWindows& windows, DWORD launcherId, FocusWindow& focus) {
-    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+StartedProgram startRegionTool(const RunningLauncher& launcher, FocusWindow& focus) {
+    SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
     focus.activate();
     pressKey(VK_F2);
-    return waitForChildOf(launcherId);
+    return waitForChildOf(launcher.id());
 }
 
 bool samePath(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }

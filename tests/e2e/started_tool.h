@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "win32/handles.h"
+#include "support/handles.h"
 
 // The launcher's own copy of its tool for a user who cannot write C:\WINDOWS:
 // <local application data>\Zelvik\qqscr.exe.
@@ -34,10 +34,10 @@ private:
 // (Wine's own helpers may be children too); not found when none came in time.
 StartedProgram waitForChildOf(DWORD parentId, const char* exeName = "qqscr.exe", DWORD deadlineMs = 20000);
 
-struct ZelvikWindows;
+class RunningLauncher;
 class FocusWindow;
 // Chooses the region method in the launcher and presses F2: the tool that
 // the launcher then starts.
-StartedProgram startRegionTool(const ZelvikWindows& windows, DWORD launcherId, FocusWindow& focus);
+StartedProgram startRegionTool(const RunningLauncher& launcher, FocusWindow& focus);
 
 bool samePath(const std::string& a, const std::string& b);

@@ -10,19 +10,19 @@ TEST_F(Launcher, DISABLED_AnUnwritableToolFolderGetsTheUserACopyThatTheRegionMet
     EXPECT_FALSE(fileExists(TOOL_PATH));
     EXPECT_EQ(readWholeFile(userToolPath()), readWholeFile(binPath("region-capture.exe")));
     recorder->clear();
-    pressF2(stateStopped());  // ActiveWindow captures as ever
-    pressF2(stateRunning());
+    pressF2(STOPPED_STATE);  // ActiveWindow captures as ever
+    pressF2(RUNNING_STATE);
     size_t chords = 0;
-    for (const KeyEvent& event : injectedChords()) chords += event.vkCode == 44 && !event.up;
+    for (const KeyEvent& event : injectedChords()) chords += event.vkCode == VK_SNAPSHOT && !event.up;
     EXPECT_EQ(chords, 1u);
 
-    StartedProgram tool = startRegionTool(windows, launcher.id(), *focus);
+    StartedProgram tool = startRegionTool(launcher, *focus);
     ASSERT_TRUE(tool.found()) << "the region method started nothing";
     EXPECT_TRUE(samePath(tool.path(), userToolPath())) << tool.path();
-    EXPECT_TRUE(IsIconic(windows.main));
+    EXPECT_TRUE(IsIconic(launcher.main()));
     EXPECT_TRUE(tool.end());
-    EXPECT_TRUE(waitUntil([&] { return stateText() == stateStopped(); }));
-    EXPECT_EQ(closeAndWait(), 0u);
+    EXPECT_TRUE(waitUntil([&] { return stateText() == STOPPED_STATE; }));
+    EXPECT_EQ(launcher.closeAndWait(), 0u);
 }
 
 // The script puts the probe at the tool's path before it closes the folder.
@@ -34,10 +34,10 @@ TEST_F(Launcher, DISABLED_AnUnwritableToolFolderStillRunsTheFileThatStandsThere)
     // Even beside a user's copy, the file at the fixed path runs.
     ASSERT_TRUE(CreateDirectoryA(userToolFolder().c_str(), nullptr));
     ASSERT_TRUE(CopyFileA(binPath("probe.exe").c_str(), userToolPath().c_str(), FALSE));
-    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-    pressF2(stateStopped());
+    SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+    pressF2(STOPPED_STATE);
     const std::vector<std::string> lines = probeLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("cmd=C:\\WINDOWS\\qqscr.exe"), std::string::npos) << lines[0];
-    EXPECT_EQ(closeAndWait(), 0u);
+    EXPECT_EQ(launcher.closeAndWait(), 0u);
 }

@@ -79,27 +79,27 @@ TEST_F(Launcher, AnEntryAtTheToolPathThatCannotStartStaysAndTheUsersCopyRuns) {
             ASSERT_TRUE(writeWholeFile(TOOL_PATH, entry.bytes));
         }
         start();
-        StartedProgram tool = startRegionTool(windows, launcher.id(), *focus);
+        StartedProgram tool = startRegionTool(launcher, *focus);
         ASSERT_TRUE(tool.found()) << "the region method started nothing";
         EXPECT_TRUE(samePath(tool.path(), userToolPath())) << tool.path();
         EXPECT_EQ(readWholeFile(userToolPath()), image);
-        EXPECT_EQ(stateText(), stateRunning());  // the launcher waits for the tool
+        EXPECT_EQ(stateText(), RUNNING_STATE);  // the launcher waits for the tool
         EXPECT_TRUE(tool.end());
-        EXPECT_TRUE(waitUntil([&] { return stateText() == stateStopped(); }));
+        EXPECT_TRUE(waitUntil([&] { return stateText() == STOPPED_STATE; }));
         if (entry.folder) {
             EXPECT_TRUE(isFolder(TOOL_PATH));
         } else {
             EXPECT_EQ(readWholeFile(TOOL_PATH), entry.bytes);
         }
-        EXPECT_EQ(closeAndWait(), 0u);
+        EXPECT_EQ(launcher.closeAndWait(), 0u);
         // The next start finds the user's copy and runs it again, unchanged.
         ASSERT_TRUE(writeWholeFile(userToolPath(), readWholeFile(binPath("probe.exe"))));
         start();
-        SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-        pressF2(stateStopped());
+        SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+        pressF2(STOPPED_STATE);
         EXPECT_EQ(probeLines().size(), 2u);
         DeleteFileA(probeLog().c_str());
-        EXPECT_EQ(closeAndWait(), 0u);
+        EXPECT_EQ(launcher.closeAndWait(), 0u);
     }
 }
 
@@ -114,18 +114,18 @@ TEST_F(Launcher, TheUsersCopyStartsQuotedMinimisedInTheProgramsFolderAndIsWaited
     ASSERT_TRUE(CreateDirectoryA(TOOL_PATH, nullptr));  // the fixed path cannot start
     environment.push_back("ZELVIK_PROBE_SLEEP_MS=1500");
     start("C:\\");
-    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+    SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
     focus->activate();
     pressKey(VK_F2);
     ASSERT_TRUE(waitUntil([&] { return probeLines().size() >= 1; }));
     const std::string line = probeLines()[0];
     EXPECT_EQ(line, "flags=1 show=2 inherited=0 dir=" + binFolder() + " cmd=\"" + copy + "\"");
     // Blocked until the copy has ended; then the press completes.
-    EXPECT_EQ(stateText(), stateRunning());
+    EXPECT_EQ(stateText(), RUNNING_STATE);
     DWORD_PTR result = 0;
-    EXPECT_EQ(SendMessageTimeoutA(windows.main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 300, &result), 0);
+    EXPECT_EQ(SendMessageTimeoutA(launcher.main(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 300, &result), 0);
     ASSERT_TRUE(waitUntil([&] { return probeLines().size() == 2; }));
-    EXPECT_TRUE(waitUntil([&] { return stateText() == stateStopped(); }));
+    EXPECT_TRUE(waitUntil([&] { return stateText() == STOPPED_STATE; }));
     EXPECT_TRUE(isFolder(TOOL_PATH));
-    EXPECT_EQ(closeAndWait(), 0u);
+    EXPECT_EQ(launcher.closeAndWait(), 0u);
 }

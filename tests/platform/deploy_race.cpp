@@ -8,7 +8,8 @@
 #include <string>
 
 #include "capture/tool_deployment.h"
-#include "support/test_support.h"
+#include "support/files.h"
+#include "support/handles.h"
 
 int main(int argc, char** argv) {
     if (argc != 5) return 2;

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "support/test_support.h"
+#include "support/child_process.h"
+#include "support/files.h"
 
 TEST(DeploymentRace, TwoLaunchersDeployingAtOnceNeverLoseACompleteTool) {
     const std::string folder = binFolder() + "\\deploy-race";

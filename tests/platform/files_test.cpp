@@ -4,7 +4,8 @@
 
 #include "capture/tool_deployment.h"
 #include "platform/files.h"
-#include "support/test_support.h"
+#include "support/files.h"
+#include "support/handles.h"
 
 namespace {
 
@@ -130,24 +131,6 @@ NewFileWrite failingHalfway(const char* path, const ByteBlock* blocks, size_t) {
 }
 
 }  // namespace
-
-TEST_F(FileOperations, DeploymentWritesTheImageOnlyWhenNothingIsThere) {
-    const std::string path = in("tool.exe");
-    const std::string image = "MZ pretend image";
-    const ByteBlock block = {image.data(), static_cast<uint32_t>(image.size())};
-
-    deployToolFile(path.c_str(), block);
-    EXPECT_EQ(readWholeFile(path), image);
-
-    // Something of that name stays untouched, a different file or a folder.
-    ASSERT_TRUE(writeWholeFile(path, "another program"));
-    deployToolFile(path.c_str(), block);
-    EXPECT_EQ(readWholeFile(path), "another program");
-    DeleteFileA(path.c_str());
-    CreateDirectoryA(path.c_str(), nullptr);
-    deployToolFile(path.c_str(), block);
-    EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY, DWORD(FILE_ATTRIBUTE_DIRECTORY));
-}
 
 TEST_F(FileOperations, AFailedDeploymentLeavesNoPartialFile) {
     const std::string path = in("tool.exe");

@@ -29,10 +29,10 @@ TEST(RegionCaptureLayout, MagnifierStaysOnTheCanvasNextToThePointer) {
 }
 
 TEST(RegionCaptureLayout, ColourTexts) {
-    char decimal[32], hex[16];
+    wchar_t decimal[32], hex[16];
     colourTexts(0x0A0BFF, decimal, hex);
-    EXPECT_STREQ(decimal, "RGB(10, 11, 255)");
-    EXPECT_STREQ(hex, "#0A0BFF");
+    EXPECT_STREQ(decimal, L"RGB(10, 11, 255)");
+    EXPECT_STREQ(hex, L"#0A0BFF");
 }
 
 TEST(RegionCaptureLayout, ReadoutGoesAboveOrInsideWhenThereIsNoRoom) {

@@ -38,7 +38,7 @@ FramePainter::FramePainter(const Picture& frozen, Picture& back)
       accent_(CreateSolidBrush(ACCENT)),
       black_(CreateSolidBrush(RGB(0, 0, 0))),
       white_(CreateSolidBrush(RGB(255, 255, 255))),
-      font_(CreateFontA(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "")) {}
+      font_(CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"")) {}
 
 void FramePainter::paint(const Frame& frame, HRGN update, HDC window) {
     Box boxes[MAX_UPDATE_BOXES];
@@ -105,13 +105,13 @@ void FramePainter::drawSelection(const Frame& frame) {
     }
     const Box readout = readoutBox(box, frame.canvas);
     fill(readout, black_.get());
-    char text[48];
-    const int length = wsprintfA(text, "%d × %d", box.width(), box.height());
+    wchar_t text[48];
+    const int length = wsprintfW(text, L"%d × %d", box.width(), box.height());
     ScopedSelect font(back_.dc(), font_.get());
     SetBkMode(back_.dc(), TRANSPARENT);
     SetTextColor(back_.dc(), RGB(255, 255, 255));
     RECT textRect = rectOf(readout);
-    DrawTextA(back_.dc(), text, length, &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(back_.dc(), text, length, &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void FramePainter::drawMagnifier(const Frame& frame) {
@@ -134,13 +134,13 @@ void FramePainter::drawMagnifier(const Frame& frame) {
     const RECT outline = rectOf(place);
     FrameRect(back_.dc(), &outline, white_.get());
 
-    char decimal[32], hex[16];
+    wchar_t decimal[32], hex[16];
     colourTexts(frozen_.pixel(frame.pointer), decimal, hex);
     ScopedSelect font(back_.dc(), font_.get());
     SetBkMode(back_.dc(), TRANSPARENT);
     SetTextColor(back_.dc(), RGB(255, 255, 255));
     RECT line = {place.left + 4, place.top + zoomed + 2, place.right - 4, place.top + zoomed + 18};
-    DrawTextA(back_.dc(), decimal, -1, &line, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(back_.dc(), decimal, -1, &line, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
     OffsetRect(&line, 0, 16);
-    DrawTextA(back_.dc(), hex, -1, &line, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(back_.dc(), hex, -1, &line, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
 }

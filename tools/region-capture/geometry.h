@@ -47,6 +47,13 @@ Box movedWithin(const Box& box, int dx, int dy, const Box& bounds);
 // and staying inside the bounds.
 Box resizedWithin(const Box& box, int dWidth, int dHeight, const Box& bounds);
 
+// How a region asked for on the command line lies on the virtual screen.
+enum class RegionFit { Inside, PartlyOutside, Outside };
+RegionFit regionFit(const Box& region, const Box& virtualScreen);
+
+// A length given for 96 DPI, at the given DPI (rounded, at least 1).
+int scaled(int length, int dpi);
+
 // Whether a picture of this size can be held twice (frozen and back buffer)
 // in a 32-bit process.
 bool canHoldPicture(int width, int height);

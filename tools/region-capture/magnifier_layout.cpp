@@ -17,8 +17,8 @@ Box magnifierPlacement(Point pointer, const Box& canvas) {
     return boxOfSize(x, y, width, height);
 }
 
-void colourTexts(unsigned rgb, char* decimal, char* hex) {
+void colourTexts(unsigned rgb, wchar_t* decimal, wchar_t* hex) {
     const unsigned r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    wsprintfA(decimal, "RGB(%u, %u, %u)", r, g, b);
-    wsprintfA(hex, "#%02X%02X%02X", r, g, b);
+    wsprintfW(decimal, L"RGB(%u, %u, %u)", r, g, b);
+    wsprintfW(hex, L"#%02X%02X%02X", r, g, b);
 }

@@ -14,4 +14,4 @@ Box magnifiedSource(Point pointer);
 // other side where that would leave the canvas.
 Box magnifierPlacement(Point pointer, const Box& canvas);
 // "RGB(r, g, b)" and "#RRGGBB" for a 0x00RRGGBB colour.
-void colourTexts(unsigned rgb, char* decimal, char* hex);
+void colourTexts(unsigned rgb, wchar_t* decimal, wchar_t* hex);

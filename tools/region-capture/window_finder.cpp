@@ -45,6 +45,6 @@ Box WindowFinder::boxAt(Point screenPoint, bool children) const {
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
     const POINT point = {screenPoint.x, screenPoint.y};
-    if (GetMonitorInfoA(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &monitor)) return boxOf(monitor.rcMonitor);
+    if (GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &monitor)) return boxOf(monitor.rcMonitor);
     return Box{0, 0, 0, 0};
 }

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <stdlib.h>
 #include <wchar.h>
 
 namespace {

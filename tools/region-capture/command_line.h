@@ -1,18 +1,13 @@
 #pragma once
-#include <stdlib.h>
-
 #include <memory>
 
 #include "geometry.h"
+#include "win32/heap_text.h"
 
 enum class ArgumentError { None, UnknownArgument, OutNeedsPath, RegionNeedsBox, DelayNeedsSeconds, QualityNeedsNumber, Repeated };
 
 constexpr int DEFAULT_JPEG_QUALITY = 90;
 constexpr int MAX_DELAY_SECONDS = 3600;
-
-struct FreeMemory {
-    void operator()(void* memory) const { free(memory); }
-};
 
 // What the tool was asked to do. Started without arguments it copies the
 // chosen box to the clipboard.
@@ -25,7 +20,7 @@ struct Options {
     Box region{0, 0, 0, 0};
     int delaySeconds = 0;                // --delay SECONDS before the screen is taken
     int jpegQuality = DEFAULT_JPEG_QUALITY;
-    std::unique_ptr<wchar_t[], FreeMemory> words;  // the arguments the pointers above point into
+    std::unique_ptr<wchar_t[], FreeDeleter> words;  // the arguments the pointers above point into
 
     bool valid() const { return error == ArgumentError::None; }
     // With both a file and a region nothing needs the user: no window at all.

@@ -3,17 +3,12 @@
 #include <wchar.h>
 
 #include "wide_text.h"
-#include "win32_handles.h"
+#include "win32/handles.h"
+#include "win32/whole_file.h"
 
 namespace {
 
 constexpr int NAME_ATTEMPTS = 100;
-
-DWORD writeAll(HANDLE file, const void* data, DWORD size) {
-    DWORD written = 0;
-    if (!WriteFile(file, data, size, &written, nullptr)) return GetLastError();
-    return written == size ? 0 : ERROR_DISK_FULL;
-}
 
 // A new, empty file of a name of our own beside the target: in the same
 // folder, so that moving it over the target is a rename on one volume.
@@ -43,7 +38,8 @@ DWORD replaceFileSafely(const wchar_t* target, const void* data, DWORD size) {
     DWORD error = 0;
     UniqueHandle file = createNeighbour(target, temporary, error);
     if (!file.valid()) return error;
-    error = writeAll(file.get(), data, size);
+    const ByteBlock bytes = {data, size};
+    error = writeAllBlocks(file.get(), &bytes, 1);
     // On disk before it takes the target's place, so that a crash cannot leave an empty picture there.
     if (!error && !FlushFileBuffers(file.get())) error = GetLastError();
     if (!file.close() && !error) error = GetLastError();

@@ -6,7 +6,7 @@
 #include "entry_point.h"
 #include "image_format.h"
 #include "texts.h"
-#include "win32_handles.h"
+#include "win32/handles.h"
 
 namespace {
 

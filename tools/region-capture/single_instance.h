@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "win32_handles.h"
+#include "win32/handles.h"
 
 // The overlay's window class, which a second copy looks for.
 constexpr wchar_t OVERLAY_CLASS[] = L"ZelvikRegionOverlay";

@@ -3,14 +3,13 @@
 #include <string.h>
 
 #include "magnifier_layout.h"
+#include "rect_conversion.h"
 
 namespace {
 
 constexpr COLORREF ACCENT = RGB(0, 174, 255);
 constexpr int MAX_UPDATE_BOXES = 64;
 
-RECT rectOf(const Box& box) { return RECT{box.left, box.top, box.right, box.bottom}; }
-Box boxOf(const RECT& rect) { return Box{rect.left, rect.top, rect.right, rect.bottom}; }
 
 // The update region as boxes; its bounding box when it has too many.
 int updateBoxes(HRGN update, Box* boxes) {

@@ -5,6 +5,7 @@
 #include "clipboard.h"
 #include "image_encoding.h"
 #include "key_actions.h"
+#include "rect_conversion.h"
 #include "reporting.h"
 #include "save_dialog.h"
 #include "saving.h"
@@ -12,8 +13,6 @@
 #include "texts.h"
 
 namespace {
-
-RECT rectOf(const Box& box) { return RECT{box.left, box.top, box.right, box.bottom}; }
 
 Point pointOf(LPARAM lParam) { return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 

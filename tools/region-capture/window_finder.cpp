@@ -1,8 +1,8 @@
 #include "window_finder.h"
 
-namespace {
+#include "rect_conversion.h"
 
-Box boxOf(const RECT& rect) { return Box{rect.left, rect.top, rect.right, rect.bottom}; }
+namespace {
 
 Box windowBox(HWND window) {
     RECT rect;

@@ -5,6 +5,7 @@
 #include "clipboard.h"
 #include "image_encoding.h"
 #include "key_actions.h"
+#include "monitor_dpi.h"
 #include "rect_conversion.h"
 #include "reporting.h"
 #include "save_dialog.h"
@@ -208,39 +209,41 @@ void Overlay::onPaint() {
     GetUpdateRgn(window_, update.get(), FALSE);
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window_, &paint);
-    painter_.paint(currentFrame(), update.get(), dc);
+    painter_.paint(shown_, update.get(), dc);
     EndPaint(window_, &paint);
 }
 
-Frame Overlay::currentFrame() const {
+Frame Overlay::currentFrame() {
     Frame frame = {};
     frame.canvas = canvas_;
     frame.hasSelection = selection_.hasBox();
     frame.selection = selection_.box();
     frame.showGrips = selection_.phase() == Phase::Selected;
+    const Box& box = frame.selection;
+    frame.selectionDpi = monitorDpiAt(Point{(box.left + box.right) / 2 + virtualScreen_.left,
+                                            (box.top + box.bottom) / 2 + virtualScreen_.top});
     frame.showHover = selection_.phase() == Phase::Choosing || selection_.phase() == Phase::Pressed;
     if (frame.showHover) frame.hover = hoveredWindow();
     frame.showPointerAids = selection_.choosing();
     frame.pointer = pointer_;
+    frame.pointerDpi = monitorDpiAt(Point{pointer_.x + virtualScreen_.left, pointer_.y + virtualScreen_.top});
+    frame.colourText = painter_.colourTextSize(frame.pointerDpi);
     return frame;
 }
 
 void Overlay::refresh() {
-    Box next[MAX_DECORATIONS];
-    const int nextCount = decorationsOf(currentFrame(), next);
-    bool same = nextCount == shownCount_;
-    for (int i = 0; same && i < nextCount; ++i) same = next[i] == shown_[i];
-    if (same) return;
-    for (int i = 0; i < shownCount_; ++i) {
-        const RECT rect = rectOf(shown_[i]);
+    const Frame next = currentFrame();
+    if (shownYet_ && sameLook(next, shown_)) return;
+    // What the old frame drew and what the new one draws.
+    Box boxes[2 * MAX_DECORATIONS];
+    int count = shownYet_ ? decorationsOf(shown_, boxes) : 0;
+    count += decorationsOf(next, boxes + count);
+    for (int i = 0; i < count; ++i) {
+        const RECT rect = rectOf(boxes[i]);
         InvalidateRect(window_, &rect, FALSE);
     }
-    for (int i = 0; i < nextCount; ++i) {
-        const RECT rect = rectOf(next[i]);
-        InvalidateRect(window_, &rect, FALSE);
-        shown_[i] = next[i];
-    }
-    shownCount_ = nextCount;
+    shown_ = next;
+    shownYet_ = true;
 }
 
 void Overlay::take() {

@@ -45,7 +45,7 @@ private:
 
     Point clampedToCanvas(Point p) const;
     Box hoveredWindow() const;
-    Frame currentFrame() const;
+    Frame currentFrame();
     // Repaints what changed between the frame on screen and the current one.
     void refresh();
 
@@ -60,6 +60,6 @@ private:
     bool takeOnRelease_ = false;
     HWND window_ = nullptr;
     int exitCode_ = EXIT_CANCELLED;
-    Box shown_[MAX_DECORATIONS];
-    int shownCount_ = 0;
+    Frame shown_ = {};  // what is on screen
+    bool shownYet_ = false;
 };

@@ -66,6 +66,13 @@ Box resizedWithin(const Box& box, int dWidth, int dHeight, const Box& bounds) {
     return result;
 }
 
+Box visibleFrame(const Box& snapshot, const Box& windowNow, const Box& boundsNow) {
+    if (boundsNow.empty() || intersection(boundsNow, windowNow) != boundsNow) return snapshot;
+    return Box{snapshot.left + (boundsNow.left - windowNow.left), snapshot.top + (boundsNow.top - windowNow.top),
+               snapshot.right - (windowNow.right - boundsNow.right),
+               snapshot.bottom - (windowNow.bottom - boundsNow.bottom)};
+}
+
 RegionFit regionFit(const Box& region, const Box& virtualScreen) {
     const Box common = intersection(region, virtualScreen);
     if (common.empty()) return RegionFit::Outside;

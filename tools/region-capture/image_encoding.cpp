@@ -189,5 +189,6 @@ bool encodeWithGdiplus(const Picture& picture, const Box& box, ImageFormat forma
 
 bool encodeFile(const Picture& picture, const Box& box, ImageFormat format, int jpegQuality, EncodedImage& image) {
     if (format == ImageFormat::Bmp) return encodeBmpFile(picture, box, image);
+    if (format == ImageFormat::Unknown) return false;
     return encodeWithGdiplus(picture, box, format, jpegQuality, image);
 }

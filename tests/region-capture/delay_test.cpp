@@ -21,7 +21,7 @@ TEST_F(RegionCaptureDelay, TheOverlayFreezesTheScreenAsItIsAfterTheDelay) {
     EXPECT_GE(GetTickCount() - start, DELAY_MS) << "the overlay came before the delay was over";
     pressKey(VK_RETURN);
     ASSERT_EQ(session_->waitForExit(), 0u);
-    const TestImage picture = clipboardDib();
+    const Image picture = clipboardDib();
     ASSERT_EQ(picture.width, 80);
     ASSERT_EQ(picture.height, 60);
     for (int y = 0; y < picture.height; ++y)

@@ -1,6 +1,7 @@
 // Saving onto a full disk: the write stops half-way through a real file.
 // The folder is a 64 KiB file system that the test run mounts for these tests.
 #include "capture_fixture.h"
+#include "support/window_search.h"
 #include "tool_run.h"
 #include "wide_files.h"
 
@@ -68,7 +69,7 @@ TEST_F(RegionCaptureFullDisk, AFailedSaveFromTheDialogSaysWhyAndKeepsTheSelectio
     HWND nameBox = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         for (int id : {0x47C, 0x480})  // the file name box: cmb13 on Windows, edt1 on Wine
-            if ((nameBox = GetDlgItem(dialog, id)) && IsWindowVisible(nameBox)) return !windowTextOf(nameBox).empty();
+            if ((nameBox = GetDlgItem(dialog, id)) && IsWindowVisible(nameBox)) return !askWindowText(nameBox).empty();
         return false;
     }));
     SetWindowTextW(nameBox, (folder_ + L"\\from-dialog.bmp").c_str());

@@ -12,39 +12,12 @@ using RegionCaptureLook = RegionCaptureFixture;
 constexpr uint32_t ACCENT = 0x00AEFF;
 constexpr uint32_t BLACK = 0x000000, WHITE = 0xFFFFFF;
 
-// The screen's pixels in a box, as 0x00RRGGBB.
-TestImage screenPixels(const Box& box) {
-    TestImage image;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = box.width();
-    info.bmiHeader.biHeight = -box.height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HDC screen = GetDC(nullptr);
-    const HDC memory = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    if (BitBlt(memory, 0, 0, box.width(), box.height(), screen, box.left, box.top, SRCCOPY)) {
-        GdiFlush();
-        image.width = box.width();
-        image.height = box.height();
-        const auto* pixels = static_cast<const uint32_t*>(bits);
-        image.pixels.assign(pixels, pixels + static_cast<size_t>(box.width()) * box.height());
-        for (uint32_t& pixel : image.pixels) pixel &= 0xFFFFFF;
-    }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return image;
-}
+// The screen's pixels in a box.
+Image screenPixels(const Box& box) { return captureScreen(RECT{box.left, box.top, box.right, box.bottom}); }
 
 // Whether every pixel of the box on screen has the colour.
 bool allOf(const Box& box, uint32_t colour) {
-    const TestImage pixels = screenPixels(box);
+    const Image pixels = screenPixels(box);
     if (!pixels.valid()) return false;
     for (uint32_t pixel : pixels.pixels)
         if (pixel != colour) return false;
@@ -116,10 +89,10 @@ TEST_F(RegionCaptureLook, TheMagnifierShowsItsCentreAndEdgeOverWhiteAndTheWholeC
     ASSERT_TRUE(white.waitUntilShown());
     startTool();
     // A drag up and to the left: the magnifier then lies over the undimmed white selection.
-    moveMouse(1000, 740);
-    mouseButton(true);
-    moveMouse(800, 400);
-    moveMouse(640, 120);
+    moveMouseTo(POINT{1000, 740});
+    pressLeft();
+    moveMouseTo(POINT{800, 400});
+    moveMouseTo(POINT{640, 120});
     const TextSize text = colourTextAt96Dpi();
     const MagnifierLayout layout = magnifierLayout(Point{640, 120}, screenBox(), 96, text);
     ASSERT_TRUE(waitUntil([&] { return allOf(boxOfSize(layout.zoomed.left, layout.zoomed.top, 8, 8), WHITE) &&
@@ -139,7 +112,7 @@ TEST_F(RegionCaptureLook, TheMagnifierShowsItsCentreAndEdgeOverWhiteAndTheWholeC
     EXPECT_TRUE(allOf(Box{ring.left, ring.bottom - line, ring.right, ring.bottom}, BLACK)) << "the centre's mark";
     // "RGB(255, 255, 255)" drawn whole: its ink ends where the measured text ends, inside the box.
     const Box line1 = layout.texts[0];
-    const TestImage ink = screenPixels(line1);
+    const Image ink = screenPixels(line1);
     ASSERT_TRUE(ink.valid());
     int rightmost = -1;
     for (int y = 0; y < ink.height; ++y)
@@ -147,7 +120,7 @@ TEST_F(RegionCaptureLook, TheMagnifierShowsItsCentreAndEdgeOverWhiteAndTheWholeC
             if (ink.at(x, y) != BLACK && x > rightmost) rightmost = x;
     EXPECT_GT(rightmost, text.width * 9 / 10) << "the text is cut short";
     EXPECT_LT(rightmost, text.width) << "more ink than the measured text";
-    mouseButton(false);
+    releaseLeft();
     pressKey(VK_ESCAPE);
     pressKey(VK_ESCAPE);
     EXPECT_EQ(session_->waitForExit(), 1u);

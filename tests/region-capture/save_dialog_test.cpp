@@ -1,6 +1,7 @@
 // The Save dialog: the chosen file type gives a name without an image
 // extension its extension, and the format follows it.
 #include "capture_fixture.h"
+#include "support/window_search.h"
 #include "tool_run.h"
 #include "wide_files.h"
 
@@ -40,7 +41,7 @@ TEST_F(RegionCaptureSaveDialog, TheChosenTypeSetsAMissingExtension) {
         HWND nameBox = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             nameBox = visibleItem(dialog, {0x47C, 0x480});  // cmb13 on Windows, edt1 on Wine
-            return nameBox && !windowTextOf(nameBox).empty();
+            return nameBox && !askWindowText(nameBox).empty();
         }));
         const HWND typeBox = GetDlgItem(dialog, FILE_TYPE_BOX);
         ASSERT_NE(typeBox, nullptr);

@@ -1,6 +1,7 @@
 // One overlay at a time: a copy started while one is up leaves it alone,
 // brings it to the front and ends with its own code.
 #include "capture_fixture.h"
+#include "support/own_windows.h"
 #include "tool_run.h"
 #include "wide_files.h"
 

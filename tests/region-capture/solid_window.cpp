@@ -1,6 +1,7 @@
 #include "solid_window.h"
 
-#include "support/test_support.h"
+#include "support/handles.h"
+#include "support/waiting.h"
 
 SolidWindow::SolidWindow(RECT place, uint32_t colour)
     : place_(place),

@@ -1,6 +1,9 @@
 #include "tool_run.h"
 
-#include "support/test_support.h"
+#include "support/files.h"
+#include "support/handles.h"
+#include "support/launcher.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -44,32 +47,6 @@ struct Pipe {
     }
 };
 
-// Sets variables for the time of a scope, then puts the old values back.
-class ScopedVariables {
-public:
-    explicit ScopedVariables(const std::vector<std::wstring>& variables) {
-        for (const std::wstring& assignment : variables) {
-            const size_t equals = assignment.find(L'=');
-            const std::wstring name = assignment.substr(0, equals);
-            wchar_t old[4096];
-            const DWORD length = GetEnvironmentVariableW(name.c_str(), old, 4096);
-            saved_.push_back({name, length ? std::wstring(old, length) : std::wstring(), length != 0});
-            SetEnvironmentVariableW(name.c_str(), assignment.substr(equals + 1).c_str());
-        }
-    }
-    ~ScopedVariables() {
-        for (const Saved& entry : saved_)
-            SetEnvironmentVariableW(entry.name.c_str(), entry.had ? entry.value.c_str() : nullptr);
-    }
-
-private:
-    struct Saved {
-        std::wstring name, value;
-        bool had;
-    };
-    std::vector<Saved> saved_;
-};
-
 }  // namespace
 
 std::string utf8(const std::wstring& text) {
@@ -99,13 +76,10 @@ ToolRun runTool(const std::wstring& arguments, const RunSettings& settings) {
     std::wstring commandLine = wide(TOOL_PATH) + L" " + arguments;
     const std::wstring program = wide(binPath("region-capture.exe"));
     PROCESS_INFORMATION created = {};
-    {
-        ScopedVariables scoped(settings.variables);
-        // Suspended until the hook for its windows is in place.
-        if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
-                            nullptr, &startup, &created))
-            return run;
-    }
+    // Suspended until the hook for its windows is in place.
+    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr,
+                        &startup, &created))
+        return run;
     UniqueHandle process(created.hProcess), thread(created.hThread);
     output.write.reset();
     error.write.reset();

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 // The tool run to its end the way a script runs it: standard output and
 // error read through pipes, and every top-level window it shows recorded.
@@ -16,7 +15,6 @@ struct ToolRun {
 };
 
 struct RunSettings {
-    std::vector<std::wstring> variables;  // "NAME=value", added to the tool's environment
     std::function<void()> afterStart;     // runs once the tool is on its way
     DWORD deadlineMs = 20000;
 };

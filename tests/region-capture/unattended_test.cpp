@@ -35,7 +35,7 @@ TEST_F(RegionCaptureUnattended, WritesExactPixelsAndEndsWithoutShowingAWindow) {
         ASSERT_EQ(run.exitCode, 0u) << run.error;
         EXPECT_EQ(run.windowsShown, 0);
         EXPECT_EQ(run.error, "");
-        const TestImage image = c.reader == Reader::OwnBmp ? imageFromBmpBytes(readFileBytes(path))
+        const Image image = c.reader == Reader::OwnBmp ? imageFromBmpBytes(readFileBytes(path))
                                                            : imageFromFile(utf8(path));
         EXPECT_TRUE(holdsPattern(image, pattern_, BOX));
         EXPECT_EQ(clipboardText(), CLIPBOARD_BEFORE) << "--out must not copy";
@@ -49,7 +49,7 @@ struct Stray {
     int worst;
 };
 
-Stray strayFromPattern(const TestImage& image, const PatternWindow& pattern, RECT box) {
+Stray strayFromPattern(const Image& image, const PatternWindow& pattern, RECT box) {
     long total = 0;
     int worst = 0;
     for (int y = 0; y < image.height; ++y)
@@ -77,7 +77,7 @@ TEST_F(RegionCaptureUnattended, WritesJpegOfTheRightSizeAndColours) {
         ASSERT_GE(bytes.size(), 2u);
         EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
         EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xD8) << "not a JPEG file";
-        const TestImage image = imageFromFile(utf8(path));
+        const Image image = imageFromFile(utf8(path));
         ASSERT_EQ(image.width, 80);
         ASSERT_EQ(image.height, 60);
         // The pattern is a smooth ramp here, so a lossy encoder stays close.
@@ -166,7 +166,7 @@ TEST_F(RegionCaptureUnattended, DelayWaitsBeforeTheScreenIsTaken) {
     ASSERT_EQ(run.exitCode, 0u) << run.error;
     ASSERT_LT(coveredAfter, DELAY_MS) << "the machine was too slow to change the screen within the delay";
     EXPECT_GE(run.milliseconds, DELAY_MS);
-    const TestImage image = imageFromBmpBytes(readFileBytes(path));
+    const Image image = imageFromBmpBytes(readFileBytes(path));
     ASSERT_EQ(image.width, 80);
     ASSERT_EQ(image.height, 60);
     for (int y = 0; y < image.height; ++y)

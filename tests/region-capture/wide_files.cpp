@@ -1,6 +1,6 @@
 #include "wide_files.h"
 
-#include "support/test_support.h"
+#include "support/handles.h"
 
 std::wstring temporaryFolder() {
     wchar_t folder[MAX_PATH + 1];
@@ -45,7 +45,7 @@ void removeFile(const std::wstring& path) {
     DeleteFileW(path.c_str());
 }
 
-TestImage imageFromBmpBytes(const std::string& bytes) {
-    if (bytes.size() < sizeof(BITMAPFILEHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return TestImage();
+Image imageFromBmpBytes(const std::string& bytes) {
+    if (bytes.size() < sizeof(BITMAPFILEHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return Image();
     return imageFromDib(bytes.data() + sizeof(BITMAPFILEHEADER), bytes.size() - sizeof(BITMAPFILEHEADER));
 }

@@ -16,4 +16,4 @@ bool fileExists(const std::wstring& path);
 std::vector<std::wstring> namesIn(const std::wstring& folder);
 void removeFile(const std::wstring& path);
 // A BMP file's pixels, read without any decoder that could round them.
-TestImage imageFromBmpBytes(const std::string& bytes);
+Image imageFromBmpBytes(const std::string& bytes);

@@ -1,7 +1,7 @@
 // Saving onto a full disk: the write stops half-way through a real file.
 // The folder is a 64 KiB file system that the test run mounts for these tests.
 #include "capture_fixture.h"
-#include "support/window_search.h"
+#include "save_dialog_driver.h"
 #include "tool_run.h"
 #include "wide_files.h"
 
@@ -63,18 +63,10 @@ TEST_F(RegionCaptureFullDisk, AFailedReplaceKeepsTheOldFileByteForByteAndLeavesN
 
 TEST_F(RegionCaptureFullDisk, AFailedSaveFromTheDialogSaysWhyAndKeepsTheSelection) {
     startTool("--region 200,150,400,300");
-    pressChord(VK_CONTROL, 'S');
-    const HWND dialog = session_->waitForMessageBox();
-    ASSERT_NE(dialog, nullptr) << "no Save dialog";
-    HWND nameBox = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (int id : {0x47C, 0x480})  // the file name box: cmb13 on Windows, edt1 on Wine
-            if ((nameBox = GetDlgItem(dialog, id)) && IsWindowVisible(nameBox)) return !askWindowText(nameBox).empty();
-        return false;
-    }));
-    SetWindowTextW(nameBox, (folder_ + L"\\from-dialog.bmp").c_str());
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
-    ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }));
+    const SaveDialog dialog = openSaveDialog(*session_);
+    ASSERT_TRUE(dialog.ready()) << "no Save dialog offering a name";
+    saveAs(dialog, folder_ + L"\\from-dialog.bmp");
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog.dialog); }));
     const HWND box = session_->waitForMessageBox();
     ASSERT_NE(box, nullptr) << "no message about the failed save";
     EXPECT_TRUE(readFileBytes(oldFile_) == oldPicture());

@@ -1,23 +1,13 @@
 // The Save dialog: the chosen file type gives a name without an image
 // extension its extension, and the format follows it.
 #include "capture_fixture.h"
-#include "support/window_search.h"
+#include "save_dialog_driver.h"
 #include "tool_run.h"
 #include "wide_files.h"
 
 namespace {
 
 using RegionCaptureSaveDialog = RegionCaptureFixture;
-
-constexpr int FILE_TYPE_BOX = 0x470;  // cmb1 of the standard dialog
-
-HWND visibleItem(HWND dialog, std::initializer_list<int> ids) {
-    for (int id : ids) {
-        const HWND item = GetDlgItem(dialog, id);
-        if (item && IsWindowVisible(item)) return item;
-    }
-    return nullptr;
-}
 
 TEST_F(RegionCaptureSaveDialog, TheChosenTypeSetsAMissingExtension) {
     const struct {
@@ -35,22 +25,10 @@ TEST_F(RegionCaptureSaveDialog, TheChosenTypeSetsAMissingExtension) {
         const std::wstring saved = temporaryFolder() + c.saved;
         removeFile(saved);
         startTool("--region 260,210,80,60");
-        pressChord(VK_CONTROL, 'S');
-        const HWND dialog = session_->waitForMessageBox();
-        ASSERT_NE(dialog, nullptr) << "no Save dialog";
-        HWND nameBox = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            nameBox = visibleItem(dialog, {0x47C, 0x480});  // cmb13 on Windows, edt1 on Wine
-            return nameBox && !askWindowText(nameBox).empty();
-        }));
-        const HWND typeBox = GetDlgItem(dialog, FILE_TYPE_BOX);
-        ASSERT_NE(typeBox, nullptr);
-        // As a choice in the list notifies: the selection changes, then is confirmed.
-        SendMessageW(typeBox, CB_SETCURSEL, c.typeIndex, 0);
-        for (WORD notification : {WORD(CBN_SELCHANGE), WORD(CBN_SELENDOK)})
-            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(FILE_TYPE_BOX, notification), reinterpret_cast<LPARAM>(typeBox));
-        SetWindowTextW(nameBox, (temporaryFolder() + c.typed).c_str());
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+        const SaveDialog dialog = openSaveDialog(*session_);
+        ASSERT_TRUE(dialog.ready()) << "no Save dialog offering a name";
+        chooseFileType(dialog.dialog, c.typeIndex);
+        saveAs(dialog, temporaryFolder() + c.typed);
         ASSERT_EQ(session_->waitForExit(), 0u);
         const std::string bytes = readFileBytes(saved);
         ASSERT_GE(bytes.size(), 2u) << "nothing saved under the expected name";

@@ -45,7 +45,7 @@ int decorationsOf(const Frame& frame, Box* boxes) {
         boxes[count++] = grown(frame.selection, gripReach(frame.selectionDpi));
         boxes[count++] = readoutBox(frame.selection, frame.canvas, frame.selectionDpi);
     }
-    if (frame.showHover) count += outlineStrips(frame.hover, HOVER_LINE, boxes + count);
+    if (frame.showHover) count += outlineStrips(frame.hover, scaled(HOVER_LINE, frame.pointerDpi), boxes + count);
     if (frame.showPointerAids) {
         boxes[count++] = Box{frame.canvas.left, frame.pointer.y, frame.canvas.right, frame.pointer.y + 1};
         boxes[count++] = Box{frame.pointer.x, frame.canvas.top, frame.pointer.x + 1, frame.canvas.bottom};
@@ -61,7 +61,7 @@ bool sameLook(const Frame& a, const Frame& b) {
         return false;
     if (a.hasSelection && (a.selection != b.selection || a.showGrips != b.showGrips || a.selectionDpi != b.selectionDpi))
         return false;
-    if (a.showHover && a.hover != b.hover) return false;
+    if (a.showHover && (a.hover != b.hover || a.pointerDpi != b.pointerDpi)) return false;
     if (a.showPointerAids && (a.pointer.x != b.pointer.x || a.pointer.y != b.pointer.y ||
                               a.pointerDpi != b.pointerDpi || !sameSize(a.colourText, b.colourText)))
         return false;

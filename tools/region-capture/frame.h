@@ -13,7 +13,7 @@ struct Frame {
     Box hover;
     bool showPointerAids;  // crosshair and magnifier
     Point pointer;
-    int pointerDpi;        // of the monitor the pointer is on: the magnifier
+    int pointerDpi;        // of the monitor the pointer is on: the magnifier and the window outline
     TextSize colourText;   // the magnifier's widest text at pointerDpi
 };
 

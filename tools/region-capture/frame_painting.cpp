@@ -103,7 +103,7 @@ void FramePainter::drawText(const wchar_t* text, const Box& place, UINT format) 
 }
 
 void FramePainter::drawDecorations(const Frame& frame) {
-    if (frame.showHover) frameBox(frame.hover, HOVER_LINE, accent_.get());
+    if (frame.showHover) frameBox(frame.hover, scaled(HOVER_LINE, frame.pointerDpi), accent_.get());
     if (frame.hasSelection) drawSelection(frame);
     if (frame.showPointerAids) {
         fill(Box{frame.canvas.left, frame.pointer.y, frame.canvas.right, frame.pointer.y + 1}, accent_.get());

@@ -3,7 +3,6 @@
 #include <windowsx.h>
 
 #include "clipboard.h"
-#include "image_encoding.h"
 #include "key_actions.h"
 #include "monitor_dpi.h"
 #include "rect_conversion.h"

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs what building and running Zelvik needs on Debian 12: the i686
-# mingw-w64 cross compiler, 32-bit Wine, Xvfb, the zh_CN.UTF-8 locale (so
-# Wine's ANSI code page is 936), a CJK font and GoogleTest's sources.
+# mingw-w64 cross compiler, 32-bit Wine with Wine's own fonts (as a normal
+# install brings them), Xvfb with the openbox window manager and xdotool for
+# input at X level, the zh_CN.UTF-8 locale (so Wine's ANSI code page is 936),
+# a CJK font with bitmap strikes for small sizes, GoogleTest's sources and
+# Python 3 for the checks of the programs' files.
 # Quick when everything is there already.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686
-  wine wine32:i386 xvfb xauth x11-utils imagemagick locales
-  googletest fonts-wqy-zenhei
+  wine wine32:i386 fonts-wine xvfb xauth x11-utils openbox xdotool imagemagick locales
+  googletest fonts-wqy-zenhei python3
 )
 
 missing=()

@@ -55,9 +55,12 @@ int Overlay::run() {
     if (!RegisterClassA(&windowClass)) return EXIT_FAULT;
     // Created hidden and shown with SetWindowPos: the show state the starting
     // program asks for (minimised) must not apply to the overlay.
-    window_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, CLASS_NAME, TOOL_TITLE, WS_POPUP,
-                              virtualScreen_.left, virtualScreen_.top, virtualScreen_.width(),
-                              virtualScreen_.height(), nullptr, nullptr, instance, this);
+    // Owned by a hidden window, which keeps it off the taskbar. A tool window
+    // would too, but window managers do not give a tool window the keyboard.
+    const HWND owner = CreateWindowExA(0, "STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    window_ = CreateWindowExA(WS_EX_TOPMOST, CLASS_NAME, TOOL_TITLE, WS_POPUP, virtualScreen_.left,
+                              virtualScreen_.top, virtualScreen_.width(), virtualScreen_.height(), owner,
+                              nullptr, instance, this);
     if (!window_) return EXIT_FAULT;
     SetWindowPos(window_, HWND_TOPMOST, virtualScreen_.left, virtualScreen_.top, virtualScreen_.width(),
                  virtualScreen_.height(), SWP_SHOWWINDOW);

@@ -1,5 +1,7 @@
 #include "mouse.h"
 
+#include <string>
+
 #include "support/test_support.h"
 
 namespace {
@@ -16,20 +18,44 @@ void sendMouse(DWORD flags, LONG dx = 0, LONG dy = 0) {
 // Absolute input runs from 0 to 65535 over the primary screen.
 LONG normalised(LONG value, int extent) { return (value * 65536 + extent - 1) / extent; }
 
+void xdotool(const std::string& arguments) {
+    ChildProcess command("/usr/bin/xdotool " + arguments);
+    command.waitForExit(5000);
+}
+
+bool leftHeld() { return GetAsyncKeyState(VK_LBUTTON) < 0; }
+
 }  // namespace
 
-void moveMouseTo(POINT screen) {
-    sendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, normalised(screen.x, GetSystemMetrics(SM_CXSCREEN)),
-              normalised(screen.y, GetSystemMetrics(SM_CYSCREEN)));
+void moveMouseTo(POINT screen, Input input) {
+    if (input == Input::X)
+        xdotool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y));
+    else
+        sendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, normalised(screen.x, GetSystemMetrics(SM_CXSCREEN)),
+                  normalised(screen.y, GetSystemMetrics(SM_CYSCREEN)));
     waitUntil([&] {
         POINT at;
         return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
     }, 2000);
 }
 
-void pressLeft() { sendMouse(MOUSEEVENTF_LEFTDOWN); }
+void pressLeft(Input input) {
+    if (input == Input::X) {
+        xdotool("mousedown 1");
+        waitUntil(leftHeld, 2000);
+    } else {
+        sendMouse(MOUSEEVENTF_LEFTDOWN);
+    }
+}
 
-void releaseLeft() { sendMouse(MOUSEEVENTF_LEFTUP); }
+void releaseLeft(Input input) {
+    if (input == Input::X) {
+        xdotool("mouseup 1");
+        waitUntil([] { return !leftHeld(); }, 2000);
+    } else {
+        sendMouse(MOUSEEVENTF_LEFTUP);
+    }
+}
 
 POINT onScreen(HWND window, int x, int y) {
     POINT point = {x, y};

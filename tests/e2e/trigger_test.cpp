@@ -11,6 +11,22 @@ std::vector<uint32_t> codes(const std::vector<KeyEvent>& events) {
 const std::vector<uint32_t> ALT_PRINTSCREEN = {18, 44, 18 | 0x100, 44 | 0x100};
 const std::vector<uint32_t> CTRL_PRINTSCREEN = {17, 44, 17 | 0x100, 44 | 0x100};
 
+// Whether the screen shows the window at its place (its bottom-left corner
+// pixel, on its outline), once its program has taken in what the window
+// manager did: with one, showing and hiding end only when it has acted.
+bool shownOnScreen(HWND window, bool shown) {
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window, &placement);
+    HDC screen = GetDC(nullptr);
+    const RECT& place = placement.rcNormalPosition;
+    const COLORREF corner = GetPixel(screen, place.left, place.bottom - 1);
+    ReleaseDC(nullptr, screen);
+    DWORD_PTR result;
+    return (corner == RGB(0, 136, 255)) == shown &&
+           SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &result) != 0;
+}
+
 }  // namespace
 
 TEST_F(Launcher, OddPressesCaptureEvenPressesRearmAndEveryPressMinimises) {
@@ -31,10 +47,11 @@ TEST_F(Launcher, OddPressesCaptureEvenPressesRearmAndEveryPressMinimises) {
     for (const Press& press : presses) {
         SCOPED_TRACE("press " + std::to_string(number++));
         ShowWindow(windows.main, SW_RESTORE);
-        ASSERT_TRUE(waitUntil([&] { return !IsIconic(windows.main); }));
+        ASSERT_TRUE(waitUntil([&] { return !IsIconic(windows.main) && shownOnScreen(windows.main, true); }));
         recorder->clear();
         pressF2(press.stateAfter);
         EXPECT_TRUE(IsIconic(windows.main));
+        EXPECT_TRUE(waitUntil([&] { return shownOnScreen(windows.main, false); }));
         EXPECT_EQ(codes(injectedChords()), press.chord);
     }
 }

@@ -28,8 +28,15 @@ font_settings() {
   done
 }
 
+# Wine's own fonts (fonts-wine: Tahoma, MS Sans Serif, the system fonts), as a
+# normal install has them; this Wine looks for them beside its data folder
+# and misses them, so the prefix's Fonts folder gets a copy.
+wine_fonts_folder=/usr/share/wine/fonts
+
 # Writes the settings into $WINEPREFIX once, and again whenever they change.
 apply_font_settings() {
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp -n "$wine_fonts_folder"/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   local stamp=$WINEPREFIX/.zelvik-font-settings wanted
   wanted=$(font_settings | md5sum | cut -d' ' -f1)
   [ "$(cat "$stamp" 2>/dev/null)" = "$wanted" ] && return 0

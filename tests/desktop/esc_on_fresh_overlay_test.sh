@@ -8,7 +8,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/wine-env.sh"
 source "$here/overlay_session.sh"
 wine_loader=$("$here/../../scripts/wine-loader" "$2")
-window_manager_runs || { echo "no window manager runs on $DISPLAY"; exit 1; }
+# ZELVIK_WINDOW_MANAGER=none measures the same without one.
+[ "${ZELVIK_WINDOW_MANAGER:-}" = none ] || window_manager_runs || { echo "no window manager runs on $DISPLAY"; exit 1; }
 started_pid=
 trap 'if [ -n "$started_pid" ]; then kill "$started_pid" 2>/dev/null || true; fi' EXIT
 case $1 in

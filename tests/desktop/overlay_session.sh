@@ -28,6 +28,11 @@ window_manager_runs() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# Gone, or ended and waiting for its parent (a blocked launcher) to collect it.
+process_ended() {
+  [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+
 keyboard_is_on() {  # the focused X window bears this title
   [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]
 }
@@ -48,7 +53,9 @@ start_tool_from_launcher() {
   local window
   wait_for 200 shown_window "$launcher_title" >/dev/null || { echo "the launcher's window did not show"; return 1; }
   window=$(shown_window "$launcher_title")
-  wait_for 100 keyboard_is_on "$launcher_title" || { echo "the launcher did not get the keyboard"; return 1; }
+  if [ "${ZELVIK_WINDOW_MANAGER:-}" != none ]; then
+    wait_for 100 keyboard_is_on "$launcher_title" || { echo "the launcher did not get the keyboard"; return 1; }
+  fi
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # The middle of "任意截屏": group box (7, 31) + radio button (8, 16) + half of 70 × 17.
   xdotool mousemove $((X + 50)) $((Y + 55)) click 1
@@ -62,13 +69,15 @@ escape_fresh_overlay() {
   wait_for 300 shown_window "$tool_title" >/dev/null || { echo "the overlay did not show"; return 1; }
   overlay=$(shown_window "$tool_title")
   pid=$(xprop -id "$overlay" _NET_WM_PID | awk '{print $3}')
-  if ! wait_for 100 keyboard_is_on "$tool_title"; then
+  # Without a window manager the keys go to the window under the pointer,
+  # and the overlay covers the screen.
+  if [ "${ZELVIK_WINDOW_MANAGER:-}" != none ] && ! wait_for 100 keyboard_is_on "$tool_title"; then
     echo "the overlay did not get the keyboard: it is on '$(xdotool getwindowfocus getwindowname 2>&1)'"
     kill "$pid" 2>/dev/null
     return 1
   fi
   start=$(date +%s%N)
   xdotool key Escape
-  wait_for 100 eval '! kill -0 "$pid" 2>/dev/null' || { echo "Esc did not end the tool"; kill "$pid"; return 1; }
+  wait_for 100 process_ended "$pid" || { echo "Esc did not end the tool"; kill "$pid"; return 1; }
   echo "Esc → the tool's process ended: $((($(date +%s%N) - start) / 1000000)) ms"
 }

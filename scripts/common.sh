@@ -58,21 +58,29 @@ start_display() {
     Xvfb :$n -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
-      xdpyinfo -display :$n >/dev/null 2>&1 && break 2
-      kill -0 $xvfb_pid 2>/dev/null || continue 2
+      kill -0 $xvfb_pid 2>/dev/null || continue 2  # another program took this display
+      # Ready, and ours: the display's lock names our server.
+      xdpyinfo -display :$n >/dev/null 2>&1 && [ "$(tr -d ' ' < /tmp/.X$n-lock)" = "$xvfb_pid" ] && break 2
       sleep 0.1
     done
     kill $xvfb_pid 2>/dev/null
   done
-  xdpyinfo -display :$n >/dev/null 2>&1 || { echo "no X display could be started" >&2; return 1; }
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "no X display could be started" >&2; return 1; }
   export DISPLAY=:$n
   [ "${ZELVIK_WINDOW_MANAGER:-openbox}" = none ] && return 0
-  openbox --sm-disable >/dev/null 2>&1 </dev/null &
-  wm_pid=$!
-  # A window manager announces itself on the root window.
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
+  # A window manager announces itself on the root window. Started right after
+  # the display, it now and then fails to connect: then it is started again.
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --sm-disable >/dev/null 2>&1 </dev/null &
+    wm_pid=$!
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 $wm_pid 2>/dev/null || break
+      sleep 0.1
+    done
+    kill $wm_pid 2>/dev/null
+    sleep 0.5
   done
   echo "the window manager did not start on $DISPLAY" >&2
   return 1

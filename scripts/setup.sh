@@ -14,23 +14,24 @@ packages=(
   googletest fonts-wqy-zenhei python3
 )
 
-missing=()
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  missing=("${packages[@]}")
-else
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-fi
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
-if ((${#missing[@]})); then
+install_missing() {
+  local missing=() p
+  for p in "$@"; do installed "$p" || missing+=("$p"); done
+  ((${#missing[@]})) || return 0
   [ "$(id -u)" = 0 ] || { echo "setup: run as root to install: ${missing[*]}" >&2; exit 1; }
   echo "setup: installing ${missing[*]}"
-  dpkg --add-architecture i386
+  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+}
+
+install_missing "${packages[@]}"
+# Where the kernel cannot run 32-bit code, the tests run a 64-bit build.
+/usr/lib/wine/wine --version >/dev/null 2>&1 ||
+  install_missing g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
 
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
   [ "$(id -u)" = 0 ] || { echo "setup: run as root to generate zh_CN.UTF-8" >&2; exit 1; }

@@ -12,7 +12,7 @@ cjk_face="WenQuanYi Zen Hei Sharp"
 
 # Each line: registry key, value name, type, data.
 font_settings() {
-  local links='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+  local face links='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
   local stand_ins='HKCU\Software\Wine\Fonts\Replacements'
   # Characters missing from these faces come from the CJK face, as Windows
   # links them to SimSun. Wine adds the links of Microsoft Sans Serif to
@@ -33,7 +33,8 @@ font_settings() {
 # and misses them, so the prefix's Fonts folder gets a copy.
 wine_fonts_folder=/usr/share/wine/fonts
 
-# Writes the settings into $WINEPREFIX once, and again whenever they change.
+# Gives $WINEPREFIX Wine's fonts, and writes the settings into it once and
+# again whenever they change.
 apply_font_settings() {
   mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
   cp -n "$wine_fonts_folder"/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true

@@ -65,7 +65,7 @@ start_display() {
     done
     kill $xvfb_pid 2>/dev/null
   done
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "no X display could be started" >&2; return 1; }
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "no X display could be started" >&2; xvfb_pid=; return 1; }
   export DISPLAY=:$n
   [ "${ZELVIK_WINDOW_MANAGER:-openbox}" = none ] && return 0
   # A window manager announces itself on the root window. Started right after
@@ -83,6 +83,7 @@ start_display() {
     sleep 0.5
   done
   echo "the window manager did not start on $DISPLAY" >&2
+  stop_display
   return 1
 }
 

@@ -57,7 +57,8 @@ int Overlay::run() {
     // program asks for (minimised) must not apply to the overlay.
     // Owned by a hidden window, which keeps it off the taskbar. A tool window
     // would too, but window managers do not give a tool window the keyboard.
-    const HWND owner = CreateWindowExA(0, "STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    const HWND owner =
+        CreateWindowExA(0, "STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
     window_ = CreateWindowExA(WS_EX_TOPMOST, CLASS_NAME, TOOL_TITLE, WS_POPUP, virtualScreen_.left,
                               virtualScreen_.top, virtualScreen_.width(), virtualScreen_.height(), owner,
                               nullptr, instance, this);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts Zelvik under Wine: on $DISPLAY
-# when there is one, otherwise on a private Xvfb display, of which it saves a
+# when there is one, otherwise on a private X display, of which it saves a
 # screenshot to build/zelvik.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,14 +9,14 @@ source scripts/common.sh
 build_all
 private=
 if [ -z "${DISPLAY:-}" ]; then
-  start_xvfb 1024x768 || { echo "run: no X display could be started" >&2; exit 1; }
-  export DISPLAY=:$xvfb_display private=1
+  start_display 1024x768 || exit 1
+  private=1
 fi
 prepare_prefix
 exe=$PWD/$build_dir/bin/zelvik.exe
-"$(scripts/wine-loader "$exe")" "$exe" &
+"$wine_loader" "$exe" &
 app=$!
-cleanup() { kill $app 2>/dev/null || true; "$wineserver_bin" -k 2>/dev/null || true; [ -n "$private" ] && kill "$xvfb_pid" 2>/dev/null; true; }
+cleanup() { kill $app 2>/dev/null || true; stop_prefix; [ -n "$private" ] && stop_display; true; }
 trap cleanup EXIT INT TERM
 if [ -n "$private" ]; then
   for _ in $(seq 100); do

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds, starts Zelvik under Wine on a private Xvfb display and saves a
+# Builds, starts Zelvik under Wine on a private X display and saves a
 # screenshot of its window, with a small margin, to docs/window.png (or the
 # file given as the first argument).
 set -euo pipefail
@@ -8,13 +8,12 @@ out=${1:-docs/window.png}
 bash scripts/setup.sh
 source scripts/common.sh
 build_all
-start_xvfb 1024x768 || { echo "screenshot: no X display could be started" >&2; exit 1; }
-export DISPLAY=:$xvfb_display
+start_display 1024x768 || exit 1
 prepare_prefix
 exe=$PWD/$build_dir/bin/zelvik.exe
-"$(scripts/wine-loader "$exe")" "$exe" >/dev/null 2>&1 &
+"$wine_loader" "$exe" >/dev/null 2>&1 &
 app=$!
-cleanup() { kill $app 2>/dev/null || true; "$wineserver_bin" -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; }
+cleanup() { kill $app 2>/dev/null || true; stop_prefix; stop_display; }
 trap cleanup EXIT INT TERM
 
 # The window's X geometry once it is mapped.

@@ -1,6 +1,7 @@
 // Measures the launcher against a minimal program that does only what it
 // cannot avoid, side by side in one run: start-up, hotkey latency, memory.
-// Usage: bench_launcher [samples]   (prints a Markdown table)
+// Usage: bench_launcher [start-up samples] [latency presses] [memory presses]
+// (prints a Markdown table; bench/launcher/run.sh runs it)
 #include <windows.h>
 #include <psapi.h>
 

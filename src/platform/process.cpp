@@ -28,6 +28,9 @@ bool runProgram(const char* commandLine, bool wait, int32_t showMode) {
     // CreateProcessA wants a writable command line; the copy is byte for byte.
     HeapText writableCommandLine = copyText(commandLine ? commandLine : "");
     if (!writableCommandLine) return false;
+    // The program may take the foreground, which this one may have given up
+    // (the launcher minimises itself before it starts its tool).
+    AllowSetForegroundWindow(ASFW_ANY);
     if (!CreateProcessA(nullptr, writableCommandLine.get(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &created))
         return false;

@@ -7,6 +7,7 @@ void Controls::SetUp() {
 
 void Controls::TearDown() {
     releaseLeft();
+    releaseLeft(Input::X);
     launcher.closeAndWait();
     DeleteFileA(probeLog().c_str());
 }
@@ -35,22 +36,33 @@ bool Controls::windowMovedFrom(POINT before) const {
 }
 
 void Controls::drag(POINT start, int dx, int dy, const std::function<bool()>& pressTaken) {
-    moveMouseTo(start);
-    pressLeft();
-    EXPECT_TRUE(waitUntil(pressTaken)) << "the launcher did not take the press";
     constexpr int STEPS = 8;
-    for (int i = 1; i <= STEPS; ++i) moveMouseTo({start.x + dx * i / STEPS, start.y + dy * i / STEPS});
-    releaseLeft();
+    auto step = [&](int i) { moveMouseTo({start.x + dx * i / STEPS, start.y + dy * i / STEPS}, Input::X); };
+    moveMouseTo(start, Input::X);
+    pressLeft(Input::X);
+    step(1);
+    EXPECT_TRUE(waitUntil(pressTaken)) << "the launcher did not take the press";
+    for (int i = 2; i <= STEPS; ++i) step(i);
+    releaseLeft(Input::X);
 }
 
-// Wine's own move loop (there is no window manager here) takes its starting
-// point from the pointer at some moment after it has begun, so how far the
-// window goes varies from run to run; that it goes, and only from the
-// passive points, does not.
+bool Controls::windowDragBegun(POINT before) const {
+    if (launcherInMoveLoop()) return true;
+    // The window's bottom-left corner pixel lies on its outline.
+    RECT rect;
+    GetWindowRect(launcher.main(), &rect);
+    const COLORREF corner = screenPixel({before.x, before.y + (rect.bottom - rect.top) - 1});
+    return corner != RGB(0, 136, 255);
+}
+
+// Wine's own move loop (without a window manager) takes its starting point
+// from the pointer at some moment after it has begun, so how far the window
+// goes varies from run to run; that it goes, and only from the passive
+// points, does not.
 void Controls::dragHeaderAndWait(int dx, int dy) {
     ASSERT_TRUE(waitUntil([&] { return !launcherInMoveLoop(); })) << "an earlier move loop has not ended";
     const POINT before = windowOrigin();
-    drag(onScreen(launcher.main(), 240, 26), dx, dy, [&] { return launcherInMoveLoop(); });
+    drag(onScreen(launcher.main(), 240, 26), dx, dy, [&] { return windowDragBegun(before); });
     EXPECT_TRUE(waitUntil([&] { return windowMovedFrom(before); })) << "the header drag did not move the window";
     EXPECT_TRUE(waitUntil([&] { return !launcherInMoveLoop(); }));
 }

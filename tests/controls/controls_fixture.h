@@ -25,11 +25,16 @@ protected:
     GUITHREADINFO launcherThread() const;
     bool launcherInMoveLoop() const { return (launcherThread().flags & GUI_INMOVESIZE) != 0; }
 
-    // A drag as a user makes it: press at start, wait until the launcher has
-    // taken the press (as a user's hand would linger), travel in steps, release.
-    // Wine's move loop starts from where the pointer is when it begins, so
-    // travel injected before the launcher handles the press would be lost.
+    // A drag as a user makes it, at the X level, where a window manager moves
+    // the window: press at start, a first step, wait until the
+    // launcher has taken the press (as a user's hand would linger), travel on
+    // in steps, release. Wine's move loop starts from where the pointer is when
+    // it begins, so travel made before the launcher handles the press would be lost.
     void drag(POINT start, int dx, int dy, const std::function<bool()>& pressTaken);
+    // Whether a drag of the window has begun: Wine's own move loop runs, or
+    // the screen shows the window gone from `before` (a window manager moves a
+    // dragged window itself, and Wine learns where it went when the drag ends).
+    bool windowDragBegun(POINT before) const;
     // A drag on the header band by (dx, dy); waits until the window has moved.
     void dragHeaderAndWait(int dx, int dy);
     // Whether the window moved from before by the mouse's travel (dx, dy).

@@ -44,13 +44,13 @@ TEST_F(Controls, ADragMovesTheWindowOnlyFromPassivePoints) {
         bool movingDuringDrag = false;
         drag(from, 40 * sign, 30 * sign, [&] {
             switch (start.taken) {
-            case Taken::MoveLoop: return launcherInMoveLoop();
+            case Taken::MoveLoop: return windowDragBegun(before);
             case Taken::ControlCapture: return launcherThread().hwndCapture == hwnd;
             case Taken::PageOpened: return readWholeFile(probeLog()).size() > logSize;
             }
             return false;
         });
-        movingDuringDrag = launcherInMoveLoop() || windowMovedFrom(before);
+        movingDuringDrag = windowDragBegun(before) || windowMovedFrom(before);
         if (start.drags) {
             EXPECT_TRUE(waitUntil([&] { return windowMovedFrom(before); })) << "the window stayed";
             EXPECT_TRUE(waitUntil([&] { return !launcherInMoveLoop(); }));

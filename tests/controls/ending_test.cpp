@@ -22,9 +22,10 @@ TEST_F(Controls, EscEndsTheProgramWithZeroWhereverTheFocusIs) {
         start();
         const HWND target = escape.focusId ? control(escape.focusId) : control(ID_HEADER);
         const HWND focus = escape.focusId ? target : launcher.main();
-        moveMouseTo(middleOf(target));
-        pressLeft();
-        releaseLeft();
+        // A click at the X level, where the window manager activates the window.
+        moveMouseTo(middleOf(target), Input::X);
+        pressLeft(Input::X);
+        releaseLeft(Input::X);
         ASSERT_TRUE(waitUntil([&] { return launcherThread().hwndFocus == focus; }))
             << "the focus is on " << launcherThread().hwndFocus;
         if (escape.alt)

@@ -3,7 +3,6 @@
 // edge onto the desktop, or by a jump onto another program's window. Moved at
 // the X level, where a user's pointer moves.
 #include "controls_fixture.h"
-#include "x_pointer.h"
 
 TEST_F(Controls, ALitCaptionTabGoesOutWhenThePointerLeavesItAnyWay) {
     TitledWindow other("another program");
@@ -28,12 +27,12 @@ TEST_F(Controls, ALitCaptionTabGoesOutWhenThePointerLeavesItAnyWay) {
         SCOPED_TRACE(way.name);
         const HWND tab = control(way.id);
         const POINT middle = middleOf(tab);
-        ASSERT_TRUE(xMovePointerTo(middle));
+        ASSERT_TRUE(moveMouseTo(middle, Input::X));
         ASSERT_TRUE(shows(tab, way.hover));
         if (way.step.x == 0 && way.step.y == 0) {
-            ASSERT_TRUE(xMovePointerTo(onOther));
+            ASSERT_TRUE(moveMouseTo(onOther, Input::X));
         } else {
-            for (int i = 1; i <= 3; ++i) ASSERT_TRUE(xMovePointerTo({middle.x + way.step.x * i, middle.y + way.step.y * i}));
+            for (int i = 1; i <= 3; ++i) ASSERT_TRUE(moveMouseTo({middle.x + way.step.x * i, middle.y + way.step.y * i}, Input::X));
             POINT at;
             GetCursorPos(&at);
             ASSERT_FALSE(PtInRect(&frame, at)) << "still over the window";

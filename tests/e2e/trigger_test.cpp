@@ -1,4 +1,5 @@
 #include "launcher_fixture.h"
+#include "support/image.h"
 
 namespace {
 
@@ -14,6 +15,20 @@ std::vector<uint32_t> codes(const std::vector<KeyEvent>& events) {
 const std::vector<uint32_t> ALT_PRINTSCREEN = {VK_MENU, VK_SNAPSHOT, VK_MENU | RELEASED, VK_SNAPSHOT | RELEASED};
 const std::vector<uint32_t> CTRL_PRINTSCREEN = {VK_CONTROL, VK_SNAPSHOT, VK_CONTROL | RELEASED,
                                                 VK_SNAPSHOT | RELEASED};
+
+// Whether the screen shows the window at its place (its bottom-left corner
+// pixel, on its outline), once its program has taken in what the window
+// manager did: with one, showing and hiding end only when it has acted.
+bool shownOnScreen(HWND window, bool shown) {
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window, &placement);
+    const RECT& place = placement.rcNormalPosition;
+    const COLORREF corner = screenPixel({place.left, place.bottom - 1});
+    DWORD_PTR result;
+    return (corner == RGB(0, 136, 255)) == shown &&
+           SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &result) != 0;
+}
 
 }  // namespace
 
@@ -35,10 +50,11 @@ TEST_F(Launcher, OddPressesCaptureEvenPressesRearmAndEveryPressMinimises) {
     for (const Press& press : presses) {
         SCOPED_TRACE("press " + std::to_string(number++));
         ShowWindow(launcher.main(), SW_RESTORE);
-        ASSERT_TRUE(waitUntil([&] { return !IsIconic(launcher.main()); }));
+        ASSERT_TRUE(waitUntil([&] { return !IsIconic(launcher.main()) && shownOnScreen(launcher.main(), true); }));
         recorder->clear();
         pressF2(press.stateAfter);
         EXPECT_TRUE(IsIconic(launcher.main()));
+        EXPECT_TRUE(waitUntil([&] { return shownOnScreen(launcher.main(), false); }));
         EXPECT_EQ(codes(injectedChords()), press.chord);
     }
 }

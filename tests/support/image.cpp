@@ -129,3 +129,8 @@ std::string describeRect(const RECT& rect) {
     std::snprintf(text, sizeof text, "(%ld,%ld)-(%ld,%ld)", rect.left, rect.top, rect.right, rect.bottom);
     return text;
 }
+
+COLORREF screenPixel(POINT point) {
+    const ScreenDc screen;
+    return GetPixel(screen.get(), point.x, point.y);
+}

@@ -49,6 +49,8 @@ private:
 
 // The screen's pixels in a rectangle of screen coordinates.
 Image captureScreen(const RECT& area);
+// One pixel of the screen as it shows now.
+COLORREF screenPixel(POINT point);
 // What the screen shows of a window's client area.
 Image captureClient(HWND window);
 // The pixels of a shown window's rectangle once its painting has settled: two

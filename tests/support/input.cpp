@@ -1,5 +1,7 @@
 #include "support/input.h"
 
+#include <string>
+
 #include "support/waiting.h"
 
 namespace {
@@ -27,6 +29,21 @@ LONG normalised(int value, int origin, int extent) {
     return static_cast<LONG>((static_cast<long long>(value - origin) * 65536 + extent - 1) / extent);
 }
 
+// Wine starts a Unix program like any other but cannot wait for its end, so
+// callers wait for its effect instead.
+void xdotool(const std::string& arguments) {
+    std::string commandLine = std::string(ZELVIK_XDOTOOL) + " " + arguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started = {};
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+        return;
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+}
+
+bool leftHeld() { return GetAsyncKeyState(VK_LBUTTON) < 0; }
+
 }  // namespace
 
 void pressKey(WORD virtualKey) {
@@ -45,20 +62,38 @@ void pressChord(WORD modifier, WORD key) {
     SendInput(4, inputs, sizeof(INPUT));
 }
 
-void moveMouseTo(POINT screen) {
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    sendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK, normalised(screen.x, left, width),
-              normalised(screen.y, top, height));
-    waitUntil([&] {
+bool moveMouseTo(POINT screen, Input input) {
+    if (input == Input::X) {
+        xdotool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y));
+    } else {
+        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+        sendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
+                  normalised(screen.x, left, width), normalised(screen.y, top, height));
+    }
+    return waitUntil([&] {
         POINT at;
         return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
-    }, 2000);
+    }, 5000);
 }
 
-void pressLeft() { sendMouse(MOUSEEVENTF_LEFTDOWN); }
+void pressLeft(Input input) {
+    if (input == Input::X) {
+        xdotool("mousedown 1");
+        waitUntil(leftHeld, 2000);
+    } else {
+        sendMouse(MOUSEEVENTF_LEFTDOWN);
+    }
+}
 
-void releaseLeft() { sendMouse(MOUSEEVENTF_LEFTUP); }
+void releaseLeft(Input input) {
+    if (input == Input::X) {
+        xdotool("mouseup 1");
+        waitUntil([] { return !leftHeld(); }, 2000);
+    } else {
+        sendMouse(MOUSEEVENTF_LEFTUP);
+    }
+}
 
 void clickAt(POINT screen) {
     moveMouseTo(screen);

@@ -1,7 +1,12 @@
 #pragma once
 #include <windows.h>
 
-// Keys and the mouse as a user gives them: real input through SendInput.
+// Keys and the mouse as a user gives them. Input::Wine is real input through
+// SendInput, which Wine delivers to its windows; Input::X is real input at the
+// X level (xdotool), which a window manager sees too: it activates the window
+// clicked and moves the window dragged, and a window holding the mouse capture
+// hears nothing of moves over another thread's windows, as on Windows.
+enum class Input { Wine, X };
 
 // Down and up.
 void pressKey(WORD virtualKey);
@@ -11,9 +16,10 @@ void sendKey(WORD virtualKey, bool up);
 void pressChord(WORD modifier, WORD key);
 
 // Moves the pointer to a point of the virtual screen and waits until it is there.
-void moveMouseTo(POINT screen);
-void pressLeft();
-void releaseLeft();
+// True once the pointer is there.
+bool moveMouseTo(POINT screen, Input input = Input::Wine);
+void pressLeft(Input input = Input::Wine);
+void releaseLeft(Input input = Input::Wine);
 void clickAt(POINT screen);
 void rightClickAt(POINT screen);
 // Press, halfway, there, release.

@@ -57,9 +57,13 @@ bool Overlay::create() {
     if (!RegisterClassW(&windowClass)) return false;
     // Created hidden and shown with SetWindowPos: the show state the starting
     // program asks for (minimised) must not apply to the overlay.
-    window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, OVERLAY_CLASS, texts().title, WS_POPUP,
-                              virtualScreen_.left, virtualScreen_.top, virtualScreen_.width(),
-                              virtualScreen_.height(), nullptr, nullptr, instance, this);
+    // Owned by a hidden window, which keeps it off the taskbar. A tool window
+    // would too, but window managers do not give a tool window the keyboard.
+    const HWND owner =
+        CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    window_ = CreateWindowExW(WS_EX_TOPMOST, OVERLAY_CLASS, texts().title, WS_POPUP, virtualScreen_.left,
+                              virtualScreen_.top, virtualScreen_.width(), virtualScreen_.height(), owner,
+                              nullptr, instance, this);
     return window_ != nullptr;
 }
 

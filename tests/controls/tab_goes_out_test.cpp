@@ -41,9 +41,9 @@ TEST_F(Controls, ALitCaptionTabGoesOutWhenThePointerLeavesItAnyWay) {
     }
 }
 
-// A tab held down while the system takes the mouse away from it, here to
-// move the window (the message that every drag of the window posts): the tab
-// no longer sees the pointer or the release and must show its normal picture.
+// A tab held down while the system takes the mouse away from it (it sends
+// WM_CANCELMODE when, say, a message box or a menu comes up): the tab no
+// longer sees the pointer or the release and must show its normal picture.
 TEST_F(Controls, AHeldCaptionTabGoesOutWhenTheSystemTakesTheMouse) {
     start();
     const HWND tab = control(ID_CLOSE);
@@ -51,11 +51,12 @@ TEST_F(Controls, AHeldCaptionTabGoesOutWhenTheSystemTakesTheMouse) {
     pressLeft();
     ASSERT_TRUE(shows(tab, "close_pressed.bmp"));
     ASSERT_EQ(launcherThread().hwndCapture, tab);
-    PostMessageA(launcher.main(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
-    ASSERT_TRUE(waitUntil([&] { return launcherInMoveLoop(); }));
-    EXPECT_NE(launcherThread().hwndCapture, tab);
+    PostMessageA(tab, WM_CANCELMODE, 0, 0);
+    ASSERT_TRUE(waitUntil([&] { return launcherThread().hwndCapture != tab; }));
     EXPECT_TRUE(shows(tab, "close_normal.bmp"));
     releaseLeft();
-    EXPECT_TRUE(waitUntil([&] { return !launcherInMoveLoop(); }));
-    EXPECT_TRUE(launcher.running());  // the release belonged to the move, not to the tab
+    // The release no longer belongs to the tab: no click, the program runs on.
+    EXPECT_TRUE(waitUntil([&] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
+    EXPECT_TRUE(shows(tab, "close_normal.bmp"));
+    EXPECT_TRUE(launcher.running());
 }

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/unique_handle.h"
+#include "win32/handles.h"
 
 bool fileExists(const char* path) {
     WIN32_FIND_DATAA found;
@@ -21,13 +21,7 @@ bool writeFile(const char* path, const ByteBlock* blocks, size_t blockCount) {
     UniqueHandle file(CreateFileA(path, GENERIC_WRITE, 0, &security, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return false;
-    for (size_t i = 0; i < blockCount; ++i) {
-        if (blocks[i].size == 0) continue;
-        DWORD written = 0;
-        if (!WriteFile(file.get(), blocks[i].data, blocks[i].size, &written, nullptr) ||
-            written != blocks[i].size)
-            return false;
-    }
+    if (writeAllBlocks(file.get(), blocks, blockCount) != ERROR_SUCCESS) return false;
     return file.close();
 }
 

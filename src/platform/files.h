@@ -1,13 +1,8 @@
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
 
-// A run of bytes to write.
-struct ByteBlock {
-    const void* data;
-    uint32_t size;
-};
+#include "win32/whole_file.h"
 
 // True when anything matches path: a file, a folder, or a wildcard's entries.
 bool fileExists(const char* path);

@@ -1,7 +1,7 @@
 #include "platform/hotkey.h"
 
 #include "platform/messages.h"
-#include "platform/window_proc.h"
+#include "win32/window_proc.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/heap_text.h"
-#include "platform/unique_handle.h"
+#include "win32/heap_text.h"
+#include "win32/handles.h"
 
 #ifndef _WIN64
 static_assert(sizeof(STARTUPINFOA) == 68, "STARTUPINFOA as the 32-bit system knows it");

@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "ui/stacking.h"
 #include "ui/window_layer_state.h"
+#include "win32/window_proc.h"
 
 namespace {
 
@@ -171,8 +172,7 @@ bool createControl(ControlInstance& control, int id) {
         control.icon = loadIconImage(description.pictures[0], 16);
 
     if (system) {
-        control.systemProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(control.hwnd, GWLP_WNDPROC));
-        SetWindowLongPtrA(control.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemButtonProc));
+        control.systemProc = replaceWindowProc(control.hwnd, systemButtonProc);
         if (description.font) control.font = createDescribedFont(*description.font);
         const HFONT font = control.font ? control.font.get()
                                         : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

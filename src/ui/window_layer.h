@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <cstdint>
 
-#include "platform/heap_text.h"
+#include "win32/heap_text.h"
 
 #include "ui/window_description.h"
 

@@ -2,7 +2,7 @@
 // Internal to the window layer: the live windows behind the description.
 #include <windows.h>
 
-#include "ui/gdi.h"
+#include "win32/gdi.h"
 #include "ui/window_description.h"
 
 struct ControlInstance {

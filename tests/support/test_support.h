@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/unique_handle.h"
+#include "win32/handles.h"
 
 // The folder of the running test program (where the build puts every program).
 std::string binFolder();

@@ -3,7 +3,7 @@
 
 #include "image_format.h"
 #include "picture.h"
-#include "win32_handles.h"
+#include "win32/handles.h"
 
 // Encoded image bytes in movable global memory, ready for the clipboard or a file.
 struct EncodedImage {

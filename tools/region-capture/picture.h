@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "geometry.h"
-#include "win32_handles.h"
+#include "win32/gdi.h"
 
 // A 32-bit top-down DIB section selected into its own memory DC, so that
 // both GDI and plain loops can work on its pixels.

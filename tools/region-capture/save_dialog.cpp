@@ -5,7 +5,7 @@
 
 #include "image_format.h"
 #include "texts.h"
-#include "win32_handles.h"
+#include "win32/handles.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #pragma once
 #include <windows.h>
 
-// One owning class per handle kind: each releases its handle once, moves
-// but never copies. Shared by the launcher and the capture tool.
+// The one owning class for Win32 handles: it releases its handle once with
+// Traits::free, moves but never copies. Traits::valid says which values hold
+// something; the empty value is always null.
 template <typename Handle, typename Traits>
 class Owned {
 public:
@@ -18,14 +19,21 @@ public:
     ~Owned() { reset(); }
 
     Handle get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr; }
+    bool valid() const { return Traits::valid(handle_); }
+    explicit operator bool() const { return valid(); }
     Handle release() {
         Handle handle = handle_;
         handle_ = nullptr;
         return handle;
     }
+    // Releases the handle now and reports whether the release succeeded;
+    // nothing to release counts as success.
+    bool close() {
+        if (!valid()) return true;
+        return Traits::free(release());
+    }
     void reset(Handle handle = nullptr) {
-        if (handle_) Traits::free(handle_);
+        close();
         handle_ = handle;
     }
 
@@ -33,18 +41,10 @@ private:
     Handle handle_ = nullptr;
 };
 
-struct GdiObjectTraits {
-    static void free(HGDIOBJ object) { DeleteObject(object); }
-};
-struct MemoryDcTraits {
-    static void free(HDC dc) { DeleteDC(dc); }
-};
-struct IconTraits {
-    static void free(HICON icon) { DestroyIcon(icon); }
-};
-struct LibraryTraits {
-    static void free(HMODULE module) { FreeLibrary(module); }
-};
-struct GlobalTraits {
-    static void free(HGLOBAL memory) { GlobalFree(memory); }
+// Most handle kinds are empty only when null.
+struct NullIsEmpty {
+    template <typename Handle>
+    static bool valid(Handle handle) {
+        return handle != nullptr;
+    }
 };

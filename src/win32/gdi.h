@@ -1,16 +1,43 @@
 #pragma once
 #include <windows.h>
 
-#include "platform/owned.h"
+#include "win32/owned.h"
 
-// Owners for GDI objects, DCs and icons; the capture tool uses them too.
+struct GdiObjectTraits : NullIsEmpty {
+    static bool free(HGDIOBJ object) { return DeleteObject(object) != 0; }
+};
 using UniqueFont = Owned<HFONT, GdiObjectTraits>;
 using UniqueBrush = Owned<HBRUSH, GdiObjectTraits>;
 using UniquePen = Owned<HPEN, GdiObjectTraits>;
 using UniqueBitmap = Owned<HBITMAP, GdiObjectTraits>;
-using UniqueMemoryDc = Owned<HDC, MemoryDcTraits>;
-using UniqueIcon = Owned<HICON, IconTraits>;
 using UniqueRegion = Owned<HRGN, GdiObjectTraits>;
+
+// A DC made with CreateCompatibleDC.
+struct MemoryDcTraits : NullIsEmpty {
+    static bool free(HDC dc) { return DeleteDC(dc) != 0; }
+};
+using UniqueMemoryDc = Owned<HDC, MemoryDcTraits>;
+
+struct IconTraits : NullIsEmpty {
+    static bool free(HICON icon) { return DestroyIcon(icon) != 0; }
+};
+using UniqueIcon = Owned<HICON, IconTraits>;
+
+// A DC from GetDC, given back with ReleaseDC.
+class WindowDc {
+public:
+    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
 
 // Selects an object into a DC for the life of the scope, then puts the
 // previous object back.

@@ -1,0 +1,38 @@
+#pragma once
+#include <windows.h>
+
+#include "win32/owned.h"
+
+// Kernel handles: CreateFile and a few others return INVALID_HANDLE_VALUE,
+// not null, when they fail, so that value holds nothing either.
+struct KernelHandleTraits {
+    static bool valid(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+    static bool free(HANDLE handle) { return CloseHandle(handle) != 0; }
+};
+using UniqueHandle = Owned<HANDLE, KernelHandleTraits>;
+
+struct LibraryTraits : NullIsEmpty {
+    static bool free(HMODULE module) { return FreeLibrary(module) != 0; }
+};
+using Library = Owned<HMODULE, LibraryTraits>;
+
+struct GlobalTraits : NullIsEmpty {
+    static bool free(HGLOBAL memory) { return GlobalFree(memory) == nullptr; }
+};
+using GlobalMemory = Owned<HGLOBAL, GlobalTraits>;
+
+// Global memory locked for a scope.
+class LockedGlobal {
+public:
+    explicit LockedGlobal(HGLOBAL memory) : memory_(memory), data_(GlobalLock(memory)) {}
+    ~LockedGlobal() {
+        if (data_) GlobalUnlock(memory_);
+    }
+    LockedGlobal(const LockedGlobal&) = delete;
+    LockedGlobal& operator=(const LockedGlobal&) = delete;
+    void* data() const { return data_; }
+
+private:
+    HGLOBAL memory_;
+    void* data_;
+};

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "picture.h"
-#include "platform/unique_handle.h"
+#include "win32/handles.h"
 
 // A pin lives in a process of its own, so that the capture can end at once.
 // Its picture travels in a section of shared memory that the pin process

@@ -11,7 +11,8 @@ add_library(region_capture_editor STATIC
   pin_zoom.cpp
   pixel_effects.cpp
   shape_constraints.cpp
-  toolbar_layout.cpp)
+  toolbar_layout.cpp
+  toolbar_painting.cpp)
 target_include_directories(region_capture_editor PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_options(region_capture_editor PRIVATE ${ZELVIK_LEAN_FLAGS})
 target_link_libraries(region_capture_editor PUBLIC region_capture_logic gdi32 user32)

@@ -6,6 +6,7 @@ add_library(region_capture_editor STATIC
   annotations.cpp
   editor.cpp
   editor_keys.cpp
+  overlay_editing.cpp
   pin_handover.cpp
   pin_window.cpp
   pin_zoom.cpp

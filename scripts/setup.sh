@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-utils imagemagick locales
-  googletest fonts-wqy-zenhei
+  googletest fonts-wqy-zenhei unzip xdotool
 )
 
 missing=()

@@ -11,6 +11,10 @@ int32_t captureHotkeyId = 0;
 
 namespace {
 
+// The program prepares nothing before its window exists and releases nothing
+// of its own at the end: the hotkey is released with the window and the layer
+// frees its own objects. The two routines keep the places, and the order, in
+// which such steps would run.
 void exitRoutine() {}
 
 int32_t startupRoutine() { return 0; }
@@ -31,11 +35,11 @@ void onMainWindowWillBeDestroyed() {
     endProgram(0);
 }
 
-int runProgramEntry() {
+int runProgramEntry(const WindowDescription& mainWindow) {
     initialisePlatform();
     registerExitRoutine(exitRoutine);
     startupRoutine();
-    loadMainWindow(mainWindowDescription);
+    loadMainWindow(mainWindow);
     runMessageLoop();
     // A WM_QUIT from outside ended the loop while the window exists: destroy it,
     // so that the hotkey is released and the program ends with 0.

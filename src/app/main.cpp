@@ -1,5 +1,6 @@
 #include <windows.h>
 
 #include "app/lifecycle.h"
+#include "ui/window_description.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return runProgramEntry(); }
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return runProgramEntry(mainWindowDescription); }

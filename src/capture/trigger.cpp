@@ -26,7 +26,7 @@ void performCapture() {
 }
 
 void onHotkeyFeedback(int32_t, int32_t) {
-    setWindowPosition(2);
+    setWindowPosition(WindowMinimised);
     bool running;
     {
         const auto caption = readCaption(TRIGGER_LABEL);  // null reads as empty

@@ -1,7 +1,8 @@
+#include "ui/control_painting.h"
+
 #include <windows.h>
 
 #include "ui/gradient.h"
-#include "ui/window_layer_state.h"
 
 namespace {
 
@@ -57,13 +58,14 @@ void paintPictureButton(HDC dc, const RECT& client, const ControlInstance& contr
 
     // Disabled shows the normal picture (there is no disabled one); a missing
     // hover or pressed picture falls back to the normal one too.
-    int state = IsWindowEnabled(control.hwnd) ? control.drawState : 0;
-    if (!control.pictures[state]) state = 0;
-    if (control.pictures[state]) {
+    const UniqueBitmap& normal = control.pictures[static_cast<int>(PictureButtonState::Normal)];
+    const UniqueBitmap& current = control.pictures[static_cast<int>(control.drawState)];
+    const UniqueBitmap& picture = IsWindowEnabled(control.hwnd) && current ? current : normal;
+    if (picture) {
         UniqueMemoryDc pictureDc(CreateCompatibleDC(dc));
-        ScopedSelect selectPicture(pictureDc.get(), control.pictures[state].get());
+        ScopedSelect selectPicture(pictureDc.get(), picture.get());
         BITMAP info;
-        GetObjectA(control.pictures[state].get(), sizeof info, &info);
+        GetObjectA(picture.get(), sizeof info, &info);
         BitBlt(buffer.get(), 0, 0, info.bmWidth, info.bmHeight, pictureDc.get(), 0, 0, SRCCOPY);
     }
     BitBlt(dc, 0, 0, width, height, buffer.get(), 0, 0, SRCCOPY);

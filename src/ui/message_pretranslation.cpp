@@ -1,5 +1,6 @@
-#include <windows.h>
+#include "ui/message_pretranslation.h"
 
+#include "ui/event_raising.h"
 #include "ui/window_layer_state.h"
 
 namespace {
@@ -58,11 +59,11 @@ bool preTranslateMessage(const MSG& message) {
 
     // A double-click's second press arrives as WM_LBUTTONDBLCLK, which has no
     // bound handler here, so only the first press raises the press event.
-    if (message.message == WM_LBUTTONDOWN && control && control->description->events.leftButtonPressed) {
+    if (message.message == WM_LBUTTONDOWN && control) {
         const int32_t x = LOWORD(message.lParam);
         const int32_t y = HIWORD(message.lParam);
-        const PressResult result = control->description->events.leftButtonPressed(x, y, pressKeyState());
-        if (result == PressResult::Consume) return true;
+        const PressHandler pressed = control->description->events.leftButtonPressed;
+        if (raisePress(pressed, x, y, pressKeyState()) == PressResult::Consume) return true;
     }
     return false;
 }

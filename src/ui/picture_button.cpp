@@ -1,12 +1,13 @@
-#include <windows.h>
+#include "ui/picture_button.h"
+
 #include <windowsx.h>
 
-#include "ui/window_layer_state.h"
+#include "ui/event_raising.h"
 
 namespace {
 
 // Repaints at once, and only when the state really changes.
-void setDrawState(ControlInstance& button, int drawState) {
+void setDrawState(ControlInstance& button, PictureButtonState drawState) {
     if (button.drawState == drawState) return;
     button.drawState = drawState;
     InvalidateRect(button.hwnd, nullptr, FALSE);
@@ -38,7 +39,7 @@ bool handlePictureButtonMouse(ControlInstance& button, UINT message, WPARAM wPar
     switch (message) {
     case WM_LBUTTONDOWN:
         if (insideClient(hwnd, point) && enabled) {
-            setDrawState(button, 2);
+            setDrawState(button, PictureButtonState::Pressed);
             if (GetCapture() != hwnd) SetCapture(hwnd);
         }
         return true;
@@ -50,21 +51,22 @@ bool handlePictureButtonMouse(ControlInstance& button, UINT message, WPARAM wPar
         if (pointerOver(hwnd, point)) {
             // Capturing on hover lets the button see the pointer leave.
             if (GetCapture() != hwnd) SetCapture(hwnd);
-            setDrawState(button, (wParam & MK_LBUTTON) ? 2 : 1);
+            const bool held = (wParam & MK_LBUTTON) != 0;
+            setDrawState(button, held ? PictureButtonState::Pressed : PictureButtonState::Hover);
         } else {
             if (!(wParam & MK_LBUTTON) && GetCapture() == hwnd) ReleaseCapture();
-            setDrawState(button, 0);
+            setDrawState(button, PictureButtonState::Normal);
         }
         return true;
     case WM_CAPTURECHANGED:
         // Another window took the mouse (a menu, a drag, the system): the
         // button no longer sees the pointer, so it must not stay lit.
-        if (reinterpret_cast<HWND>(lParam) != hwnd) setDrawState(button, 0);
+        if (reinterpret_cast<HWND>(lParam) != hwnd) setDrawState(button, PictureButtonState::Normal);
         return true;
     case WM_LBUTTONUP:
         ReleaseCapture();
         if (insideClient(hwnd, point) && enabled) {
-            setDrawState(button, 0);
+            setDrawState(button, PictureButtonState::Normal);
             raisePlain(button.description->events.clicked);
         }
         return true;

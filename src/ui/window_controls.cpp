@@ -13,7 +13,7 @@ void openWebPage(const char* address) {
     ShellExecuteA(owner, "open", address, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void onMinimiseClicked() { setWindowPosition(2); }
+void onMinimiseClicked() { setWindowPosition(WindowMinimised); }
 
 void onCloseClicked() { destroyWindowDeferred(mainWindowHandle()); }
 

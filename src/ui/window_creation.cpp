@@ -1,6 +1,12 @@
-#include <windows.h>
+#include "ui/window_creation.h"
+
+#include <cassert>
 
 #include "platform/messages.h"
+#include "ui/control_painting.h"
+#include "ui/event_raising.h"
+#include "ui/picture_button.h"
+#include "ui/pictures.h"
 #include "ui/stacking.h"
 #include "ui/window_layer_state.h"
 #include "win32/window_proc.h"
@@ -104,8 +110,7 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         break;
     case WM_FEEDBACK:
         // The send returns once the handler has returned; the result is 0.
-        if (description.events.feedback && !windowLayer().ending)
-            description.events.feedback(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+        raiseFeedback(description.events.feedback, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
@@ -223,7 +228,7 @@ bool createMainWindow(const WindowDescription& description) {
     SendMessageA(layer.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
 
     // Created in reverse order, identifiers 100, 110, ... in creation order.
-    if (description.controlCount > MainWindowState::MAX_CONTROLS) return false;
+    assert(description.controlCount <= MAX_CONTROLS && "the layer keeps MAX_CONTROLS controls at most");
     layer.controlCount = description.controlCount;
     for (int i = 0; i < description.controlCount; ++i) layer.controls[i].description = &description.controls[i];
     int id = FIRST_CONTROL_ID;
@@ -234,7 +239,7 @@ bool createMainWindow(const WindowDescription& description) {
         if (control.description->container >= 0)
             SetParent(control.hwnd, layer.controls[control.description->container].hwnd);
 
-    int anchors[MainWindowState::MAX_CONTROLS];
+    int anchors[MAX_CONTROLS];
     stackingAnchors(description, anchors);
     for (int i = 0; i < description.controlCount; ++i)
         SetWindowPos(layer.controls[i].hwnd, anchors[i] < 0 ? HWND_TOP : layer.controls[anchors[i]].hwnd,

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 // The window description: constant data that the window layer turns into the
-// main window and its controls. Nothing about a particular control is coded
-// anywhere else.
+// main window and its controls. The layer knows kinds of control, never a
+// particular one; the program reaches a control only through the handlers
+// bound here or by its name.
 
 enum class ControlKind : uint8_t {
     PictureButton,    // 图形按钮
@@ -75,17 +76,29 @@ struct ControlDescription {
     ControlEvents events;
 };
 
+// The main window's position setting.
+enum WindowPosition : int32_t {
+    WindowNormal = 0,
+    WindowCentred = 1,
+    WindowMinimised = 2,
+    WindowMaximised = 3,
+};
+
+// The most controls one window may describe: the window layer keeps them in
+// storage of this size.
+constexpr int MAX_CONTROLS = 32;
+
 struct WindowDescription {
     const char* className;
     const char* title;  // GBK
     SIZE size;
-    int windowPosition;  // 0 normal, 1 centred, 2 minimised, 3 maximised
+    int32_t windowPosition;  // a WindowPosition
     bool visible;
     bool dragAnywhere;
     bool escapeCloses;
     PictureId icon;
     const ControlDescription* controls;
-    int controlCount;
+    int controlCount;  // MAX_CONTROLS at most
     PlainHandler created;
     PlainHandler willBeDestroyed;
 };

@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "platform/messages.h"
+#include "ui/event_raising.h"
+#include "ui/message_pretranslation.h"
+#include "ui/window_creation.h"
 #include "ui/window_layer_state.h"
 
 namespace {
 
-MainWindowState state;
 void (*exitRoutine)() = nullptr;
 
 bool canTakeActivation(HWND window) {
@@ -29,19 +31,6 @@ void passActivationOn(HWND minimised) {
 
 }  // namespace
 
-MainWindowState& windowLayer() { return state; }
-
-ControlInstance* findControl(HWND hwnd) {
-    if (hwnd == nullptr) return nullptr;
-    for (ControlInstance& control : state)
-        if (control.hwnd == hwnd) return &control;
-    return nullptr;
-}
-
-void raisePlain(PlainHandler handler) {
-    if (handler && !state.ending) handler();
-}
-
 void initialisePlatform() {
     char path[MAX_PATH];
     const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -56,23 +45,26 @@ void initialisePlatform() {
 void registerExitRoutine(void (*routine)()) { exitRoutine = routine; }
 
 void loadMainWindow(const WindowDescription& description) {
+    MainWindowState& layer = windowLayer();
     if (!createMainWindow(description)) {
-        state.ending = true;
+        layer.ending = true;
         MessageBoxA(nullptr, "无法创建程序窗口，程序将退出。", description.title, MB_ICONERROR);
         ExitProcess(static_cast<UINT>(-1));  // before any handler: no exit routine
     }
     raisePlain(description.created);
-    // The layer's two further window events after creation have no handlers here.
-    if (!IsWindow(state.hwnd) || !description.visible) return;
-    switch (state.windowPosition) {
-    case 2: ShowWindow(state.hwnd, SW_SHOWMINIMIZED); break;
-    case 3: ShowWindow(state.hwnd, SW_SHOWMAXIMIZED); break;
-    default: ShowWindow(state.hwnd, SW_SHOW); break;
+    // The created handler may have closed the window already. A position it
+    // wrote was only kept (the window was hidden); showing applies it now.
+    if (!IsWindow(layer.hwnd) || !description.visible) return;
+    switch (layer.windowPosition) {
+    case WindowMinimised: ShowWindow(layer.hwnd, SW_SHOWMINIMIZED); break;
+    case WindowMaximised: ShowWindow(layer.hwnd, SW_SHOWMAXIMIZED); break;
+    default: ShowWindow(layer.hwnd, SW_SHOW); break;  // normal and centred: it was made centred
     }
 }
 
 void runMessageLoop() {
-    if (!IsWindow(state.hwnd)) return;
+    MainWindowState& layer = windowLayer();
+    if (!IsWindow(layer.hwnd)) return;
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (preTranslateMessage(message)) continue;
@@ -82,25 +74,29 @@ void runMessageLoop() {
 }
 
 void endProgram(int32_t exitCode) {
-    state.ending = true;
+    MainWindowState& layer = windowLayer();
+    layer.ending = true;
     if (exitRoutine) {
         void (*routine)() = exitRoutine;
         exitRoutine = nullptr;  // once
         routine();
     }
     // The layer's own GDI objects; the windows go with the process.
-    for (ControlInstance& control : state) {
+    for (ControlInstance& control : layer) {
         control.font.reset();
         for (UniqueBitmap& picture : control.pictures) picture.reset();
     }
     ExitProcess(static_cast<UINT>(exitCode));
 }
 
-HWND mainWindowHandle() { return IsWindow(state.hwnd) ? state.hwnd : nullptr; }
+HWND mainWindowHandle() {
+    const HWND main = windowLayer().hwnd;
+    return IsWindow(main) ? main : nullptr;
+}
 
 HWND controlHandle(const char* name) {
     if (name == nullptr) return nullptr;
-    for (const ControlInstance& control : state)
+    for (const ControlInstance& control : windowLayer())
         if (std::strcmp(control.description->name, name) == 0)
             return IsWindow(control.hwnd) ? control.hwnd : nullptr;
     return nullptr;
@@ -124,24 +120,28 @@ void writeCaption(const char* name, const char* text) {
 }
 
 void setWindowPosition(int32_t position) {
-    if (position < 0) position = 0;
-    if (position > 3) position = 3;
-    state.windowPosition = position;
-    // A minimised window counts as visible; a hidden one only stores the value.
-    if (!IsWindow(state.hwnd) || !IsWindowVisible(state.hwnd)) return;
+    MainWindowState& layer = windowLayer();
+    if (position < WindowNormal) position = WindowNormal;
+    if (position > WindowMaximised) position = WindowMaximised;
+    layer.windowPosition = position;
+    // While the window is still hidden (during the created handler) the value
+    // is only kept: loadMainWindow shows the window that way. A minimised
+    // window counts as visible.
+    if (!IsWindow(layer.hwnd) || !IsWindowVisible(layer.hwnd)) return;
     switch (position) {
-    case 2:
-        ShowWindow(state.hwnd, SW_MINIMIZE);
-        passActivationOn(state.hwnd);
+    case WindowMinimised:
+        ShowWindow(layer.hwnd, SW_MINIMIZE);
+        passActivationOn(layer.hwnd);
         break;
-    case 3: ShowWindow(state.hwnd, SW_MAXIMIZE); break;
-    default: ShowWindow(state.hwnd, SW_RESTORE); break;
+    case WindowMaximised: ShowWindow(layer.hwnd, SW_MAXIMIZE); break;
+    default: ShowWindow(layer.hwnd, SW_RESTORE); break;  // normal and centred alike
     }
 }
 
-int32_t windowPosition() { return state.windowPosition; }
+int32_t windowPosition() { return windowLayer().windowPosition; }
 
 void destroyWindowDeferred(HWND window) {
-    if (window == state.hwnd) state.pendingDestroy = true;
+    MainWindowState& layer = windowLayer();
+    if (window == layer.hwnd) layer.pendingDestroy = true;
     PostMessageA(window, WM_DESTROY_REQUEST, 0, 0);
 }

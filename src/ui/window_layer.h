@@ -38,8 +38,8 @@ HeapText readCaption(const char* name);
 // Sets a label's caption and marks it for repainting.
 void writeCaption(const char* name, const char* text);
 
-// The main window's position setting: 0 normal, 1 centred, 2 minimised,
-// 3 maximised, stored clamped; it acts on the window only while visible.
+// The main window's position setting (a WindowPosition), stored clamped to
+// the four values; it acts on the window only while the window is visible.
 void setWindowPosition(int32_t position);
 int32_t windowPosition();
 

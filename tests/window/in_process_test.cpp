@@ -4,6 +4,7 @@
 
 #include "screen_image.h"
 #include "support/test_support.h"
+#include "ui/window_creation.h"
 #include "ui/window_layer_state.h"
 
 namespace {

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/test_support.h"
+
+// Run by package_test.sh with ZELVIK_UNPACKED, the folder where it unpacked
+// the release package.
+TEST(Package, TheUnpackedLauncherShowsItsWindowAndEndsWhenClosed) {
+    const char* folder = std::getenv("ZELVIK_UNPACKED");
+    ASSERT_TRUE(folder && *folder);
+    ChildProcess launcher("\"" + std::string(folder) + "\\zelvik.exe\"", folder);
+    ASSERT_TRUE(launcher.started());
+    HWND main = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        main = findMainWindow(launcher.id());
+        return (main && IsWindowVisible(main)) || !launcher.running();
+    }, 30000));
+    ASSERT_TRUE(main) << "the launcher ended without a window";
+    EXPECT_EQ(windowText(main), MAIN_TITLE);
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(launcher.waitForExit(), 0u);
+}

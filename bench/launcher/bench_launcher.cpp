@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "support/test_support.h"
+#include "support/child_process.h"
+#include "support/files.h"
+#include "support/input.h"
+#include "support/launcher.h"
+#include "support/own_windows.h"
+#include "support/waiting.h"
+#include "support/window_search.h"
 
 namespace {
 

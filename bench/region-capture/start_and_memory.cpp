@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/test_support.h"
+#include "support/window_search.h"
 
 // Starts the tool and the minimal grab-and-show program in turn, timing
 // each from CreateProcess until its full-screen window is shown with no

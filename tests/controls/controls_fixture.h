@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "mouse.h"
-#include "screen_pixels.h"
-#include "support/test_support.h"
+#include "support/files.h"
+#include "support/input.h"
+#include "support/launcher.h"
+#include "support/own_windows.h"
+#include "support/waiting.h"
 
 // Runs the real launcher and drives its controls with the mouse and keys.
 class Controls : public ::testing::Test {
@@ -18,7 +18,7 @@ protected:
 
     // Starts the launcher with the pointer parked away from it.
     void start();
-    HWND control(int id) const { return windows.control(id); }
+    HWND control(int id) const { return launcher.control(id); }
     POINT windowOrigin() const;
     // What the launcher's thread holds: capture, focus, active window, move loop.
     GUITHREADINFO launcherThread() const;
@@ -36,26 +36,5 @@ protected:
 
     std::string probeLog() const { return binFolder() + "\\link-probe.log"; }
 
-    ZelvikWindows windows;
-    ChildProcess launcher;
-};
-
-// F2 can be registered by another program.
-bool f2IsFree();
-
-// A window of the test's own with the given title, shown without being
-// activated, answering messages on a thread of its own as a live program would.
-class TitledWindow {
-public:
-    explicit TitledWindow(const char* title);
-    ~TitledWindow();
-    TitledWindow(const TitledWindow&) = delete;
-    TitledWindow& operator=(const TitledWindow&) = delete;
-    HWND hwnd() const { return hwnd_; }
-
-private:
-    static DWORD WINAPI run(void* self);
-    const char* title_;
-    volatile HWND hwnd_ = nullptr;
-    UniqueHandle thread_;
+    RunningLauncher launcher;
 };

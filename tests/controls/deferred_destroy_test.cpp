@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "controls_fixture.h"
+#include <gtest/gtest.h>
+
+#include "support/handles.h"
+#include "support/input.h"
 #include "ui/window_controls.h"
 #include "ui/window_layer.h"
 

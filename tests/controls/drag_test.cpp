@@ -61,7 +61,7 @@ TEST_F(Controls, ADragMovesTheWindowOnlyFromPassivePoints) {
             // handled and left nothing behind.
             dragHeaderAndWait(-17 * sign, 11 * sign);
         }
-        EXPECT_FALSE(IsIconic(windows.main));
+        EXPECT_FALSE(IsIconic(launcher.main()));
         ASSERT_TRUE(launcher.running());
         sign = -sign;
     }

@@ -14,14 +14,6 @@ const EscapeCase ESCAPE_CASES[] = {
     {"focus on the window, Alt held", 0, true},
 };
 
-void sendKey(WORD virtualKey, bool up) {
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
-}
-
 }  // namespace
 
 TEST_F(Controls, EscEndsTheProgramWithZeroWhereverTheFocusIs) {
@@ -29,16 +21,16 @@ TEST_F(Controls, EscEndsTheProgramWithZeroWhereverTheFocusIs) {
         SCOPED_TRACE(escape.name);
         start();
         const HWND target = escape.focusId ? control(escape.focusId) : control(ID_HEADER);
-        const HWND focus = escape.focusId ? target : windows.main;
+        const HWND focus = escape.focusId ? target : launcher.main();
         moveMouseTo(middleOf(target));
         pressLeft();
         releaseLeft();
         ASSERT_TRUE(waitUntil([&] { return launcherThread().hwndFocus == focus; }))
             << "the focus is on " << launcherThread().hwndFocus;
-        if (escape.alt) sendKey(VK_MENU, false);
-        sendKey(VK_ESCAPE, false);
-        sendKey(VK_ESCAPE, true);
-        if (escape.alt) sendKey(VK_MENU, true);
+        if (escape.alt)
+            pressChord(VK_MENU, VK_ESCAPE);
+        else
+            pressKey(VK_ESCAPE);
         EXPECT_EQ(launcher.waitForExit(), 0u);
         EXPECT_TRUE(f2IsFree());
     }

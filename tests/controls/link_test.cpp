@@ -3,6 +3,7 @@
 #include <tlhelp32.h>
 
 #include <cstring>
+#include <memory>
 
 #include "https_handler.h"
 
@@ -21,23 +22,20 @@ const LinkCase LINK_CASES[] = {
 };
 
 bool probeRunning() {
-    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     PROCESSENTRY32 entry = {};
     entry.dwSize = sizeof entry;
     bool running = false;
-    for (BOOL more = Process32First(snapshot, &entry); more && !running; more = Process32Next(snapshot, &entry))
+    for (BOOL more = Process32First(snapshot.get(), &entry); more && !running;
+         more = Process32Next(snapshot.get(), &entry))
         running = _stricmp(entry.szExeFile, "probe.exe") == 0;
-    CloseHandle(snapshot);
     return running;
 }
 
 // The command lines that the probe logged, one per start.
 std::vector<std::string> probeStarts(const std::string& log) {
     std::vector<std::string> starts;
-    const std::string text = readWholeFile(log);
-    size_t begin = 0;
-    for (size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
-        const std::string line = text.substr(begin, end - begin);
+    for (const std::string& line : fileLines(log)) {
         const size_t command = line.find("cmd=");
         if (command != std::string::npos) starts.push_back(line.substr(command + 4));
     }

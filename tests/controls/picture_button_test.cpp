@@ -1,4 +1,5 @@
 #include "controls_fixture.h"
+#include "support/image.h"
 
 namespace {
 
@@ -15,14 +16,23 @@ const ButtonCase BUTTONS[] = {
     {"close", ID_CLOSE, "close_normal.bmp", "close_hover.bmp", "close_pressed.bmp"},
 };
 
+// A picture file of the sources' res folder, e.g. "close_hover.bmp".
+Image pictureFile(const char* fileName) {
+    const std::string path = std::string(ZELVIK_RES_FOLDER) + "/" + fileName;
+    const UniqueBitmap picture(static_cast<HBITMAP>(
+        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+    return imageOfBitmap(picture.get());
+}
+
 // Waits until the button shows the picture; reports the difference if it does not.
 ::testing::AssertionResult shows(HWND button, const char* fileName) {
-    const Pixels expected = readPictureFile(fileName);
-    if (expected.values.empty()) return ::testing::AssertionFailure() << "cannot read " << fileName;
-    Pixels actual;
-    if (waitUntil([&] { return (actual = readWindowPixels(button)) == expected; }, 10000))
+    const Image expected = pictureFile(fileName);
+    if (!expected.valid()) return ::testing::AssertionFailure() << "cannot read " << fileName;
+    Image actual;
+    if (waitUntil([&] { return (actual = captureClient(button)) == expected; }, 10000))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "not showing " << fileName << ": " << difference(actual, expected);
+    return ::testing::AssertionFailure() << "not showing " << fileName << ": "
+                                         << samePixels(actual, expected).message();
 }
 
 }  // namespace
@@ -32,9 +42,9 @@ TEST_F(Controls, ButtonsShowHoverAndPressedPicturesAndAReleaseOutsideIsNoClick) 
     for (const ButtonCase& button : BUTTONS) {
         SCOPED_TRACE(button.name);
         // The pictures must tell the states apart for the checks below to mean anything.
-        ASSERT_NE(readPictureFile(button.normal), readPictureFile(button.hover));
-        ASSERT_NE(readPictureFile(button.normal), readPictureFile(button.pressed));
-        ASSERT_NE(readPictureFile(button.hover), readPictureFile(button.pressed));
+        ASSERT_NE(pictureFile(button.normal), pictureFile(button.hover));
+        ASSERT_NE(pictureFile(button.normal), pictureFile(button.pressed));
+        ASSERT_NE(pictureFile(button.hover), pictureFile(button.pressed));
         const HWND hwnd = control(button.id);
         const POINT over = middleOf(hwnd);
         const POINT away = {over.x, over.y + 200};  // below the launcher's window
@@ -55,8 +65,8 @@ TEST_F(Controls, ButtonsShowHoverAndPressedPicturesAndAReleaseOutsideIsNoClick) 
         moveMouseTo(over);
         EXPECT_TRUE(shows(hwnd, button.hover));
         EXPECT_TRUE(launcher.running());
-        EXPECT_TRUE(IsWindowVisible(windows.main));
-        EXPECT_FALSE(IsIconic(windows.main));
+        EXPECT_TRUE(IsWindowVisible(launcher.main()));
+        EXPECT_FALSE(IsIconic(launcher.main()));
         moveMouseTo(away);
         EXPECT_TRUE(shows(hwnd, button.normal));
     }
@@ -80,11 +90,11 @@ TEST_F(Controls, ClickingMinimiseMinimisesAndDeactivatesTheWindow) {
     pressLeft();
     ASSERT_TRUE(waitUntil([&] { return launcherThread().hwndCapture == minimise; }));
     // The press activated the launcher's window.
-    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == windows.main; }));
+    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == launcher.main(); }));
     releaseLeft();
-    EXPECT_TRUE(waitUntil([&] { return IsIconic(windows.main) != 0; }));
-    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() != windows.main; }))
+    EXPECT_TRUE(waitUntil([&] { return IsIconic(launcher.main()) != 0; }));
+    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() != launcher.main(); }))
         << "still the foreground window";
-    EXPECT_NE(launcherThread().hwndActive, windows.main);
+    EXPECT_NE(launcherThread().hwndActive, launcher.main());
     EXPECT_TRUE(launcher.running());
 }

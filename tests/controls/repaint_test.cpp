@@ -1,6 +1,10 @@
 // A picture button of the window layer in this process, driven by the real
 // mouse: it repaints at once on each change of state and never otherwise.
-#include "controls_fixture.h"
+#include <gtest/gtest.h>
+
+#include "support/handles.h"
+#include "support/input.h"
+#include "support/waiting.h"
 #include "ui/window_layer.h"
 
 namespace {
@@ -56,7 +60,8 @@ const Step STEPS[] = {
 TEST(PictureButtonRepaint, RepaintsOnceForEachChangeOfStateAndNeverOtherwise) {
     parkPointer();
     loadMainWindow(WINDOW);
-    const HWND main = mainWindowHandle();
+    const UniqueWindow window(mainWindowHandle());
+    const HWND main = window.get();
     ASSERT_NE(main, nullptr);
     const HWND button = GetWindow(main, GW_CHILD);
     ASSERT_NE(button, nullptr);
@@ -81,5 +86,4 @@ TEST(PictureButtonRepaint, RepaintsOnceForEachChangeOfStateAndNeverOtherwise) {
         pumpMessages();
         EXPECT_EQ(paints, step.paints);
     }
-    DestroyWindow(main);
 }

@@ -15,7 +15,7 @@ TEST_F(Launcher, TheFirstStartWritesTheToolAndLaterStartsLeaveItAlone) {
     ASSERT_GT(image.size(), 1000u);
     start();
     EXPECT_EQ(readWholeFile(TOOL_PATH), image);
-    EXPECT_EQ(closeAndWait(), 0u);
+    EXPECT_EQ(launcher.closeAndWait(), 0u);
 
     // Age the file, so that a rewrite would show in its time.
     UniqueHandle file(CreateFileA(TOOL_PATH, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -25,7 +25,7 @@ TEST_F(Launcher, TheFirstStartWritesTheToolAndLaterStartsLeaveItAlone) {
     start();
     const FILETIME after = modificationTime(TOOL_PATH);
     EXPECT_EQ(CompareFileTime(&after, &old), 0);
-    EXPECT_EQ(closeAndWait(), 0u);
+    EXPECT_EQ(launcher.closeAndWait(), 0u);
 
     ASSERT_TRUE(DeleteFileA(TOOL_PATH));
     start();
@@ -37,8 +37,8 @@ TEST_F(Launcher, AnotherProgramAtTheToolPathIsKeptAndRun) {
     const std::string probe = readWholeFile(TOOL_PATH);
     start();
     EXPECT_EQ(readWholeFile(TOOL_PATH), probe);
-    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-    pressF2(stateStopped());
+    SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+    pressF2(STOPPED_STATE);
     EXPECT_EQ(probeLines().size(), 2u);
 }
 
@@ -46,8 +46,8 @@ TEST_F(Launcher, AFolderAtTheToolPathStaysAndTheProgramStillWorks) {
     ASSERT_TRUE(CreateDirectoryA(TOOL_PATH, nullptr));
     start();
     EXPECT_TRUE(GetFileAttributesA(TOOL_PATH) & FILE_ATTRIBUTE_DIRECTORY);
-    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-    pressF2(stateStopped());
-    pressF2(stateRunning());
-    EXPECT_EQ(closeAndWait(), 0u);
+    SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+    pressF2(STOPPED_STATE);
+    pressF2(RUNNING_STATE);
+    EXPECT_EQ(launcher.closeAndWait(), 0u);
 }

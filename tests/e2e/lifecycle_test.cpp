@@ -1,33 +1,28 @@
 #include "launcher_fixture.h"
+#include "platform/messages.h"
 
 namespace {
 
 // While the hook holds a key event, the sender waits for it. An inspector
-// thread looks at the launcher's window meanwhile: 2 hidden, 1 shown, 0 none.
-HANDLE inspectRequest = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-HANDLE inspectDone = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+// thread looks at the launcher's window meanwhile.
+enum WindowSeen : int { NO_WINDOW, SHOWN, HIDDEN };
+const UniqueHandle inspectRequest(CreateEventA(nullptr, FALSE, FALSE, nullptr));
+const UniqueHandle inspectDone(CreateEventA(nullptr, FALSE, FALSE, nullptr));
 volatile LONG inspectedState = -1;
 
 DWORD WINAPI inspectLauncherWindow(void*) {
-    while (WaitForSingleObject(inspectRequest, INFINITE) == WAIT_OBJECT_0) {
+    while (WaitForSingleObject(inspectRequest.get(), INFINITE) == WAIT_OBJECT_0) {
         const HWND main = FindWindowExA(nullptr, nullptr, "WTWindow", nullptr);
-        InterlockedExchange(&inspectedState, main == nullptr ? 0 : IsWindowVisible(main) ? 1 : 2);
-        SetEvent(inspectDone);
+        InterlockedExchange(&inspectedState, main == nullptr ? NO_WINDOW : IsWindowVisible(main) ? SHOWN : HIDDEN);
+        SetEvent(inspectDone.get());
     }
     return 0;
 }
 
 int launcherWindowState() {
-    SetEvent(inspectRequest);
-    if (WaitForSingleObject(inspectDone, 1000) != WAIT_OBJECT_0) return -1;
+    SetEvent(inspectRequest.get());
+    if (WaitForSingleObject(inspectDone.get(), 1000) != WAIT_OBJECT_0) return -1;
     return inspectedState;
-}
-
-bool f2IsFree() {
-    FocusWindow window;
-    const bool free = RegisterHotKey(window.hwnd(), 1, 0, VK_F2) != 0;
-    if (free) UnregisterHotKey(window.hwnd(), 1);
-    return free;
 }
 
 }  // namespace
@@ -38,41 +33,33 @@ TEST_F(Launcher, TheStartUpCaptureComesBeforeTheWindowIsShown) {
     start();
     const std::vector<KeyEvent> chord = injectedChords();
     ASSERT_EQ(chord.size(), 4u) << describe(chord);
-    for (const KeyEvent& event : chord) EXPECT_EQ(event.observed, 2) << describe(chord);
+    for (const KeyEvent& event : chord) EXPECT_EQ(event.observed, HIDDEN) << describe(chord);
 }
 
 TEST_F(Launcher, TheCurrentDirectoryIsTheProgramsFolderWhereverItStarts) {
     start("C:\\");
     installProbeAsTool();
-    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-    pressF2(stateStopped());
+    SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+    pressF2(STOPPED_STATE);
     const std::vector<std::string> lines = probeLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("dir=" + binFolder() + " "), std::string::npos) << lines[0];
     // Started minimised, by its path alone, with nothing inherited.
-    EXPECT_NE(lines[0].find("flags=1 show=2 inherited=0"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("cmd=C:\\WINDOWS\\qqscr.exe"), std::string::npos) << lines[0];
+    const std::string minimised =
+        "flags=" + std::to_string(STARTF_USESHOWWINDOW) + " show=" + std::to_string(SW_SHOWMINIMIZED) + " inherited=0";
+    EXPECT_NE(lines[0].find(minimised), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(std::string("cmd=") + TOOL_PATH), std::string::npos) << lines[0];
 }
 
 TEST_F(Launcher, ADestroyRequestWithoutThePendingFlagDoesNothing) {
     start();
-    PostMessageA(windows.main, 0x8065, 0, 0);
-    for (HWND control : windows.controls) PostMessageA(control, 0x8065, 0, 0);
+    PostMessageA(launcher.main(), WM_DESTROY_REQUEST, 0, 0);
+    for (HWND control : launcher.controls()) PostMessageA(control, WM_DESTROY_REQUEST, 0, 0);
     // A hotkey message posted after it is handled after it.
-    PostMessageA(windows.main, WM_HOTKEY, 33001, MAKELPARAM(0, VK_F2));
-    ASSERT_TRUE(waitUntil([&] { return stateText() == stateStopped(); }));
-    EXPECT_TRUE(IsWindow(windows.main));
+    PostMessageA(launcher.main(), WM_HOTKEY, F2_HOTKEY_ID, MAKELPARAM(0, VK_F2));
+    ASSERT_TRUE(waitUntil([&] { return stateText() == STOPPED_STATE; }));
+    EXPECT_TRUE(IsWindow(launcher.main()));
     EXPECT_TRUE(launcher.running());
-}
-
-TEST_F(Launcher, TheCloseButtonEndsTheProgramWithZeroAndFreesF2) {
-    start();
-    EXPECT_FALSE(f2IsFree());
-    const HWND close = windows.control(ID_CLOSE);
-    PostMessageA(close, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    PostMessageA(close, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    EXPECT_EQ(launcher.waitForExit(), 0u);
-    EXPECT_TRUE(f2IsFree());
 }
 
 TEST_F(Launcher, WaysOfEndingFromOutsideAllEndWithZero) {
@@ -88,7 +75,7 @@ TEST_F(Launcher, WaysOfEndingFromOutsideAllEndWithZero) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         start();
-        PostMessageA(windows.main, way.message, way.wParam, 0);
+        PostMessageA(launcher.main(), way.message, way.wParam, 0);
         EXPECT_EQ(launcher.waitForExit(), 0u);
         EXPECT_TRUE(f2IsFree());
     }
@@ -96,13 +83,10 @@ TEST_F(Launcher, WaysOfEndingFromOutsideAllEndWithZero) {
 
 TEST_F(Launcher, ASecondInstanceGetsNoHotkeyAndClosesQuietly) {
     start();
-    ZelvikWindows secondWindows;
-    ChildProcess second = startZelvik(secondWindows);
-    ASSERT_TRUE(second.running());
-    const HWND secondState = secondWindows.control(ID_STATE_LABEL);
-    pressF2(stateStopped());
-    EXPECT_EQ(windowText(secondState), stateRunning());
-    PostMessageA(secondWindows.main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(second.waitForExit(), 0u);
-    pressF2(stateRunning());  // the first still holds F2
+    RunningLauncher second;
+    second.start();
+    pressF2(STOPPED_STATE);
+    EXPECT_EQ(second.stateText(), RUNNING_STATE);
+    EXPECT_EQ(second.closeAndWait(), 0u);
+    pressF2(RUNNING_STATE);  // the first still holds F2
 }

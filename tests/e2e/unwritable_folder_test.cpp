@@ -8,13 +8,13 @@ TEST_F(Launcher, DISABLED_AnUnwritableToolFolderLeavesOnlyTheRegionMethodInert) 
     start();
     EXPECT_FALSE(fileExists(TOOL_PATH));
     recorder->clear();
-    pressF2(stateStopped());  // ActiveWindow still captures
-    pressF2(stateRunning());
-    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-    pressF2(stateStopped());  // nothing to start, but the press is handled
-    EXPECT_TRUE(IsIconic(windows.main));
+    pressF2(STOPPED_STATE);  // ActiveWindow still captures
+    pressF2(RUNNING_STATE);
+    SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+    pressF2(STOPPED_STATE);  // nothing to start, but the press is handled
+    EXPECT_TRUE(IsIconic(launcher.main()));
     size_t chords = 0;
-    for (const KeyEvent& event : injectedChords()) chords += event.vkCode == 44 && !event.up;
+    for (const KeyEvent& event : injectedChords()) chords += event.vkCode == VK_SNAPSHOT && !event.up;
     EXPECT_EQ(chords, 1u);
-    EXPECT_EQ(closeAndWait(), 0u);
+    EXPECT_EQ(launcher.closeAndWait(), 0u);
 }

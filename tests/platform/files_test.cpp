@@ -4,7 +4,8 @@
 
 #include "capture/tool_deployment.h"
 #include "platform/files.h"
-#include "support/test_support.h"
+#include "support/files.h"
+#include "support/handles.h"
 
 namespace {
 
@@ -96,24 +97,6 @@ bool failingHalfway(const char* path, const ByteBlock* blocks, size_t) {
 }
 
 }  // namespace
-
-TEST_F(FileOperations, DeploymentWritesTheImageOnlyWhenNothingIsThere) {
-    const std::string path = in("tool.exe");
-    const std::string image = "MZ pretend image";
-    const ByteBlock block = {image.data(), static_cast<uint32_t>(image.size())};
-
-    deployCaptureTool(path.c_str(), block, writeFile);
-    EXPECT_EQ(readWholeFile(path), image);
-
-    // Something of that name stays untouched, a different file or a folder.
-    ASSERT_TRUE(writeWholeFile(path, "another program"));
-    deployCaptureTool(path.c_str(), block, writeFile);
-    EXPECT_EQ(readWholeFile(path), "another program");
-    DeleteFileA(path.c_str());
-    CreateDirectoryA(path.c_str(), nullptr);
-    deployCaptureTool(path.c_str(), block, writeFile);
-    EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY, DWORD(FILE_ATTRIBUTE_DIRECTORY));
-}
 
 TEST_F(FileOperations, AFailedDeploymentLeavesNoPartialFile) {
     const std::string path = in("tool.exe");

@@ -4,7 +4,9 @@
 
 #include "platform/hotkey.h"
 #include "platform/messages.h"
-#include "support/test_support.h"
+#include "support/handles.h"
+#include "support/input.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -38,16 +40,6 @@ LRESULT CALLBACK ownerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-HWND createWindow(const char* className, WNDPROC procedure, bool visible) {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = className;
-    RegisterClassA(&windowClass);
-    return CreateWindowExA(0, className, className, WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0), 10, 10,
-                           200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-}
-
 WNDPROC currentProc(HWND window) { return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC)); }
 
 class HotkeyService : public ::testing::Test {
@@ -62,10 +54,18 @@ protected:
         SetFocus(owner);
         pumpMessages();
     }
-    void TearDown() override {
-        DestroyWindow(owner);
-        DestroyWindow(targetA);
-        DestroyWindow(targetB);
+
+    // A window of the test's, destroyed at the end of the test.
+    HWND createWindow(const char* className, WNDPROC procedure, bool visible) {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = className;
+        RegisterClassA(&windowClass);
+        windows_.emplace_back(CreateWindowExA(0, className, className,
+                                              WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0), 10, 10, 200, 100,
+                                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+        return windows_.back().get();
     }
 
     // Presses keys for real and pumps until the owner has seen count WM_HOTKEYs.
@@ -82,6 +82,9 @@ protected:
     HWND owner = nullptr;
     HWND targetA = nullptr;
     HWND targetB = nullptr;
+
+private:
+    std::vector<UniqueWindow> windows_;
 };
 
 }  // namespace
@@ -113,7 +116,6 @@ TEST_F(HotkeyService, ARefusedRegistrationReturnsZeroAndUsesUpItsNumber) {
     ASSERT_EQ(feedbacks.size(), 1u);
     EXPECT_EQ(feedbacks[0].target, targetB);
     UnregisterHotKey(holder, 7);
-    DestroyWindow(holder);
 }
 
 TEST_F(HotkeyService, EveryHotkeyReachesTheTargetGivenLast) {
@@ -165,7 +167,6 @@ TEST_F(HotkeyService, TheLastReleaseRestoresTheProcedureAndALaterRegistrationSub
     const HWND other = createWindow("HotkeyOther", DefWindowProcA, false);
     EXPECT_TRUE(RegisterHotKey(other, 1, 0, VK_F2));
     UnregisterHotKey(other, 1);
-    DestroyWindow(other);
     // Identifiers are never reused.
     EXPECT_EQ(registerHotkey(owner, targetA, 0, VK_F2), 33003);
     EXPECT_EQ(currentProc(owner), hotkeyWindowProc);
@@ -207,5 +208,4 @@ TEST_F(HotkeyService, ModifierCodesRegisterTheirKeys) {
         UnregisterHotKey(probe, 2);
         unregisterHotkey(owner, id);
     }
-    DestroyWindow(probe);
 }

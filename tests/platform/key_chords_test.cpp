@@ -21,23 +21,24 @@ TEST(SimulateKeys, ChordsArePressedThenReleasedInSlotOrder) {
     };
     static const Case cases[] = {
         {"Alt+PrintScreen", [] { simulateKeys(VK_MENU, VK_SNAPSHOT); },
-         {{18, false}, {44, false}, {18, true}, {44, true}}},
+         {{VK_MENU, false}, {VK_SNAPSHOT, false}, {VK_MENU, true}, {VK_SNAPSHOT, true}}},
         {"Ctrl+PrintScreen", [] { simulateKeys(VK_CONTROL, VK_SNAPSHOT); },
-         {{17, false}, {44, false}, {17, true}, {44, true}}},
+         {{VK_CONTROL, false}, {VK_SNAPSHOT, false}, {VK_CONTROL, true}, {VK_SNAPSHOT, true}}},
         {"absent second key does not stop the third", [] { simulateKeys(VK_CONTROL, 0, VK_SNAPSHOT); },
-         {{17, false}, {44, false}, {17, true}, {44, true}}},
+         {{VK_CONTROL, false}, {VK_SNAPSHOT, false}, {VK_CONTROL, true}, {VK_SNAPSHOT, true}}},
         {"three keys", [] { simulateKeys(VK_CONTROL, VK_MENU, VK_SNAPSHOT); },
-         {{17, false}, {18, false}, {44, false}, {17, true}, {18, true}, {44, true}}},
+         {{VK_CONTROL, false}, {VK_MENU, false}, {VK_SNAPSHOT, false},
+          {VK_CONTROL, true}, {VK_MENU, true}, {VK_SNAPSHOT, true}}},
         {"codes above 255 by their low byte; 256 is absent", [] { simulateKeys(0x141, 256); },
          {{0x41, false}, {0x41, true}}},
         {"small letter resolves through the layout", [] { simulateKeys("a"); },
-         {{0x41, false}, {0x41, true}}},
+         {{'A', false}, {'A', true}}},
         {"capital letter: the same key, no Shift", [] { simulateKeys("A", VK_SNAPSHOT); },
-         {{0x41, false}, {44, false}, {0x41, true}, {44, true}}},
+         {{'A', false}, {VK_SNAPSHOT, false}, {'A', true}, {VK_SNAPSHOT, true}}},
         {"only the first byte of a text counts", [] { simulateKeys(VK_CONTROL, "bcd"); },
-         {{17, false}, {0x42, false}, {17, true}, {0x42, true}}},
+         {{VK_CONTROL, false}, {'B', false}, {VK_CONTROL, true}, {'B', true}}},
         {"an empty text sends nothing for its slot", [] { simulateKeys("", VK_SNAPSHOT, ""); },
-         {{44, false}, {44, true}}},
+         {{VK_SNAPSHOT, false}, {VK_SNAPSHOT, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,10 +67,10 @@ TEST(SimulateKeys, AFirstKeyOfZeroIsStillPressedAndReleased) {
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].vkCode, 0u);
     EXPECT_FALSE(seen[0].up);
-    EXPECT_EQ(seen[1].vkCode, 44u);
+    EXPECT_EQ(seen[1].vkCode, static_cast<uint32_t>(VK_SNAPSHOT));
     EXPECT_EQ(seen[2].vkCode, 0u);
     EXPECT_TRUE(seen[2].up);
-    EXPECT_EQ(seen[3].vkCode, 44u);
+    EXPECT_EQ(seen[3].vkCode, static_cast<uint32_t>(VK_SNAPSHOT));
 }
 
 TEST(PerformCapture, ActsOnlyForTheThreeMethods) {
@@ -77,7 +78,8 @@ TEST(PerformCapture, ActsOnlyForTheThreeMethods) {
         int32_t mode;
         std::vector<uint32_t> downs;
     };
-    static const Case cases[] = {{0, {}}, {4, {}}, {-1, {}}, {ActiveWindow, {18, 44}}, {FullScreen, {17, 44}}};
+    static const Case cases[] = {
+        {0, {}}, {4, {}}, {-1, {}}, {ActiveWindow, {VK_MENU, VK_SNAPSHOT}}, {FullScreen, {VK_CONTROL, VK_SNAPSHOT}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         KeyRecorder recorder;

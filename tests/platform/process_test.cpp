@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/process.h"
-#include "support/test_support.h"
+#include "support/files.h"
+#include "support/handles.h"
+#include "support/waiting.h"
 
 namespace {
 
@@ -23,14 +25,7 @@ protected:
             SetEnvironmentVariableA(name, nullptr);
         DeleteFileA(log.c_str());
     }
-    std::vector<std::string> lines() {
-        std::vector<std::string> result;
-        const std::string text = readWholeFile(log);
-        size_t start = 0;
-        for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-            result.push_back(text.substr(start, end - start));
-        return result;
-    }
+    std::vector<std::string> lines() const { return fileLines(log); }
     std::string log;
     std::string probe;
 };

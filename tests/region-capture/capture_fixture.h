@@ -5,6 +5,9 @@
 #include <string>
 
 #include "capture_session.h"
+#include "support/files.h"
+#include "support/input.h"
+#include "support/waiting.h"
 #include "pattern_window.h"
 #include "test_images.h"
 
@@ -29,21 +32,10 @@ protected:
     }
 
     // The image must hold exactly the screen's pixels in box.
-    static ::testing::AssertionResult holdsPattern(const TestImage& image, const PatternWindow& pattern, RECT box) {
-        if (image.width != box.right - box.left || image.height != box.bottom - box.top)
-            return ::testing::AssertionFailure() << "image is " << image.width << "x" << image.height << ", wanted "
-                                                 << box.right - box.left << "x" << box.bottom - box.top;
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x)
-                if (image.at(x, y) != pattern.colourAt(box.left + x, box.top + y))
-                    return ::testing::AssertionFailure()
-                           << "pixel " << x << "," << y << " is " << std::hex << image.at(x, y) << ", wanted "
-                           << pattern.colourAt(box.left + x, box.top + y);
-        return ::testing::AssertionSuccess();
+    static ::testing::AssertionResult holdsPattern(const Image& image, const PatternWindow& pattern, RECT box) {
+        return samePixels(image, pattern.picture(box), {box.left, box.top});
     }
 
     PatternWindow pattern_{WINDOW_X, WINDOW_Y, WINDOW_WIDTH, WINDOW_HEIGHT};
     std::unique_ptr<CaptureSession> session_;
 };
-
-std::string temporaryPath(const char* name);

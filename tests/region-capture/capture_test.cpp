@@ -1,11 +1,5 @@
 #include "capture_fixture.h"
 
-std::string temporaryPath(const char* name) {
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + name;
-}
-
 namespace {
 
 using RegionCaptureClipboard = RegionCaptureFixture;
@@ -44,7 +38,7 @@ TEST_F(RegionCaptureClipboard, DragMadeBackwardsThenCtrlCCopiesTheSameBox) {
 
 TEST_F(RegionCaptureClipboard, AClickTakesTheWindowUnderThePointer) {
     startTool();
-    clickMouse(POINT{WINDOW_X + 123, WINDOW_Y + 45});
+    clickAt(POINT{WINDOW_X + 123, WINDOW_Y + 45});
     pressKey(VK_RETURN);
     ASSERT_EQ(session_->waitForExit(), 0u);
     EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, pattern_.screenRect()));
@@ -62,7 +56,7 @@ TEST_F(RegionCaptureClipboard, EscapeOrRightClickFirstDropsTheSelection) {
     dragMouse(POINT{250, 200}, POINT{349, 279});
     pressKey(VK_ESCAPE);
     EXPECT_EQ(session_->waitForExit(300), STILL_ACTIVE) << "the first Escape must only drop the selection";
-    clickMouse(POINT{300, 300}, true);
+    rightClickAt(POINT{300, 300});
     EXPECT_EQ(session_->waitForExit(), 1u);
     EXPECT_EQ(clipboardText(), CLIPBOARD_BEFORE);
 }

@@ -46,11 +46,11 @@ TEST_F(RegionCaptureEditing, ANewDragOutsideStartsOver) {
 
 TEST_F(RegionCaptureEditing, DoubleClickInsideTheSelectionCopies) {
     startTool("--region 250,200,60,40");
-    moveMouse(270, 220);
-    mouseButton(true);
-    mouseButton(false);
-    mouseButton(true);
-    mouseButton(false);
+    moveMouseTo({270, 220});
+    pressLeft();
+    releaseLeft();
+    pressLeft();
+    releaseLeft();
     ASSERT_EQ(session_->waitForExit(), 0u);
     EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, RECT{250, 200, 310, 240}));
 }

@@ -2,8 +2,13 @@
 // stays blocked until it exits, and the picture is on the clipboard after.
 #include <gtest/gtest.h>
 
-#include "capture_session.h"
 #include "pattern_window.h"
+#include "support/files.h"
+#include "support/input.h"
+#include "support/launcher.h"
+#include "support/own_windows.h"
+#include "support/waiting.h"
+#include "support/window_search.h"
 #include "test_images.h"
 
 namespace {
@@ -28,31 +33,24 @@ TEST(RegionCaptureFromTheLauncher, TheRegionMethodRunsOurToolAndThePictureOutliv
     removeTree(TOOL_PATH);
     PatternWindow pattern(250, 150, 320, 160);
     ASSERT_TRUE(pattern.waitUntilShown());
-    ZelvikWindows windows;
-    ChildProcess launcher = startZelvik(windows);
-    ASSERT_TRUE(launcher.running());
+    RunningLauncher launcher;
+    launcher.start();
     EXPECT_EQ(readWholeFile(TOOL_PATH), readWholeFile(binPath("region-capture.exe")));
 
-    SendMessageA(windows.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
+    SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
     FocusWindow focus;
     pressKey(VK_F2);
     HWND overlay = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (overlay = findOverlay(launcher.id())) != nullptr; }, 20000));
     // The launcher waits for the tool without handling messages.
-    EXPECT_FALSE(launcherAnswers(windows.main));
-    EXPECT_EQ(windowText(windows.control(ID_STATE_LABEL)), "正在运行");
+    EXPECT_FALSE(launcherAnswers(launcher.main()));
+    EXPECT_EQ(launcher.stateText(), RUNNING_STATE);
 
     dragMouse(POINT{300, 180}, POINT{399, 239});
     pressKey(VK_RETURN);
-    ASSERT_TRUE(waitUntil([&] { return windowText(windows.control(ID_STATE_LABEL)) == "已经停止"; }, 20000));
-    EXPECT_TRUE(launcherAnswers(windows.main));
-    const TestImage picture = clipboardDib();
-    ASSERT_EQ(picture.width, 100);
-    ASSERT_EQ(picture.height, 60);
-    for (int y = 0; y < picture.height; y += 7)
-        for (int x = 0; x < picture.width; x += 7)
-            ASSERT_EQ(picture.at(x, y), pattern.colourAt(300 + x, 180 + y)) << x << "," << y;
-    PostMessageA(windows.main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(launcher.waitForExit(), 0u);
+    ASSERT_TRUE(waitUntil([&] { return launcher.stateText() == STOPPED_STATE; }, 20000));
+    EXPECT_TRUE(launcherAnswers(launcher.main()));
+    EXPECT_TRUE(samePixels(clipboardDib(), pattern.picture({300, 180, 400, 240}), {300, 180}));
+    EXPECT_EQ(launcher.closeAndWait(), 0u);
     removeTree(TOOL_PATH);
 }

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "capture_fixture.h"
+#include "support/window_search.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ using RegionCaptureSave = RegionCaptureFixture;
 const RECT BOX = {260, 210, 340, 270};
 
 BOOL CALLBACK findFolderName(HWND child, LPARAM found) {
-    if (windowTextOf(child).find("no-such-folder") != std::string::npos) *reinterpret_cast<bool*>(found) = true;
+    if (askWindowText(child).find("no-such-folder") != std::string::npos) *reinterpret_cast<bool*>(found) = true;
     return TRUE;
 }
 
@@ -31,7 +32,7 @@ TEST_F(RegionCaptureSave, OutWritesExactPixelsAsPngAndBmp) {
         startTool("--region 260,210,80,60 --out \"" + path + "\"");
         pressKey(VK_RETURN);
         ASSERT_EQ(session_->waitForExit(), 0u);
-        const TestImage image = c.ownReader ? imageFromBmpFile(path) : imageFromFile(path);
+        const Image image = c.ownReader ? imageFromBmpFile(path) : imageFromFile(path);
         EXPECT_TRUE(holdsPattern(image, pattern_, BOX));
         EXPECT_EQ(clipboardText(), CLIPBOARD_BEFORE) << "--out must not copy";
         DeleteFileA(path.c_str());
@@ -47,7 +48,7 @@ TEST_F(RegionCaptureSave, OutWritesJpegOfTheRightSizeAndColours) {
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
     EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xD8) << "not a JPEG file";
-    const TestImage image = imageFromFile(path);
+    const Image image = imageFromFile(path);
     ASSERT_EQ(image.width, 80);
     ASSERT_EQ(image.height, 60);
     // The pattern is a smooth ramp here, so a lossy encoder stays close.
@@ -90,10 +91,9 @@ TEST_F(RegionCaptureSave, AFailedSaveSaysWhyAndKeepsTheOverlay) {
 namespace {
 
 BOOL CALLBACK describeChild(HWND child, LPARAM out) {
-    char className[64] = "";
-    GetClassNameA(child, className, sizeof className);
-    *reinterpret_cast<std::string*>(out) += std::to_string(GetDlgCtrlID(child)) + " " + className + " " +
-                                             (IsWindowVisible(child) ? "visible " : "hidden ") + windowTextOf(child) + "\n";
+    *reinterpret_cast<std::string*>(out) += std::to_string(GetDlgCtrlID(child)) + " " + windowClass(child) + " " +
+                                             (IsWindowVisible(child) ? "visible " : "hidden ") +
+                                             askWindowText(child) + "\n";
     return TRUE;
 }
 
@@ -118,7 +118,7 @@ TEST_F(RegionCaptureSave, CtrlSOffersADatedPngNameAndSavesWhereTheUserSays) {
     std::string offered;
     ASSERT_TRUE(waitUntil([&] {
         nameBox = fileNameBox(dialog);
-        return nameBox && !(offered = windowTextOf(nameBox)).empty();
+        return nameBox && !(offered = askWindowText(nameBox)).empty();
     })) << "the file name box stayed empty; the dialog holds:\n" << [&] {
         std::string children;
         EnumChildWindows(dialog, describeChild, reinterpret_cast<LPARAM>(&children));

@@ -2,12 +2,13 @@
 
 #include <gdiplus.h>
 
-#include "support/test_support.h"
-
 #include <cstring>
 
-TestImage imageFromDib(const void* data, size_t size) {
-    TestImage image;
+#include "support/files.h"
+#include "support/waiting.h"
+
+Image imageFromDib(const void* data, size_t size) {
+    Image image;
     if (size < sizeof(BITMAPINFOHEADER)) return image;
     BITMAPINFOHEADER header;
     std::memcpy(&header, data, sizeof header);
@@ -34,9 +35,7 @@ TestImage imageFromDib(const void* data, size_t size) {
 }
 
 ClipboardWindow::ClipboardWindow()
-    : hwnd_(CreateWindowExA(0, "STATIC", "clipboard", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)) {}
-
-ClipboardWindow::~ClipboardWindow() { DestroyWindow(hwnd_); }
+    : window_(CreateWindowExA(0, "STATIC", "clipboard", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)) {}
 
 namespace {
 
@@ -47,9 +46,9 @@ bool openClipboard(HWND owner) {
 
 }  // namespace
 
-TestImage clipboardDib() {
+Image clipboardDib() {
     ClipboardWindow owner;
-    TestImage image;
+    Image image;
     if (!openClipboard(owner.hwnd())) return image;
     if (HANDLE data = GetClipboardData(CF_DIB)) {
         if (const void* bytes = GlobalLock(data)) {
@@ -83,23 +82,27 @@ bool setClipboardText(const std::string& text) {
     ClipboardWindow owner;
     if (!openClipboard(owner.hwnd())) return false;
     EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    const bool set = SetClipboardData(CF_TEXT, memory) != nullptr;
-    if (!set) GlobalFree(memory);
+    UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1));
+    void* bytes = memory ? GlobalLock(memory.get()) : nullptr;
+    if (bytes) {
+        std::memcpy(bytes, text.c_str(), text.size() + 1);
+        GlobalUnlock(memory.get());
+    }
+    // Once set, the memory is the clipboard's.
+    const bool set = bytes && SetClipboardData(CF_TEXT, memory.get()) != nullptr;
+    if (set) memory.release();
     CloseClipboard();
     return set;
 }
 
-TestImage imageFromBmpFile(const std::string& path) {
+Image imageFromBmpFile(const std::string& path) {
     const std::string bytes = readWholeFile(path);
-    if (bytes.size() < sizeof(BITMAPFILEHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return TestImage();
+    if (bytes.size() < sizeof(BITMAPFILEHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return Image();
     return imageFromDib(bytes.data() + sizeof(BITMAPFILEHEADER), bytes.size() - sizeof(BITMAPFILEHEADER));
 }
 
-TestImage imageFromFile(const std::string& path) {
-    TestImage image;
+Image imageFromFile(const std::string& path) {
+    Image image;
     Gdiplus::GdiplusStartupInput input;
     ULONG_PTR token = 0;
     if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return image;
@@ -122,7 +125,7 @@ TestImage imageFromFile(const std::string& path) {
                 }
                 bitmap.UnlockBits(&data);
             } else {
-                image = TestImage();
+                image = Image();
             }
         }
     }

@@ -1,28 +1,22 @@
 #pragma once
 #include <windows.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-// A picture read back from the clipboard or a file, as 0x00RRGGBB pixels.
-struct TestImage {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
-    bool valid() const { return width > 0 && height > 0; }
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
+#include "support/handles.h"
+#include "support/image.h"
+
+// Pictures that the tool leaves on the clipboard or in files, read back.
 
 // A packed DIB (header, optional masks, rows), as CF_DIB and BMP files hold it.
-TestImage imageFromDib(const void* data, size_t size);
+Image imageFromDib(const void* data, size_t size);
 // The clipboard's CF_DIB; invalid when there is none.
-TestImage clipboardDib();
+Image clipboardDib();
 bool clipboardHasFormat(const char* registeredName);
 // Reads a PNG, JPEG or BMP file through GDI+.
-TestImage imageFromFile(const std::string& path);
+Image imageFromFile(const std::string& path);
 // Reads a BMP file with our own DIB reader, so that no decoder can round the pixels.
-TestImage imageFromBmpFile(const std::string& path);
+Image imageFromBmpFile(const std::string& path);
 
 std::string clipboardText();
 bool setClipboardText(const std::string& text);
@@ -31,11 +25,8 @@ bool setClipboardText(const std::string& text);
 class ClipboardWindow {
 public:
     ClipboardWindow();
-    ~ClipboardWindow();
-    ClipboardWindow(const ClipboardWindow&) = delete;
-    ClipboardWindow& operator=(const ClipboardWindow&) = delete;
-    HWND hwnd() const { return hwnd_; }
+    HWND hwnd() const { return window_.get(); }
 
 private:
-    HWND hwnd_;
+    UniqueWindow window_;
 };

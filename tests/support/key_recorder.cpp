@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <mutex>
 
+#include "support/input.h"
+#include "support/waiting.h"
+
 namespace {
 
 std::mutex lock;
@@ -38,16 +41,14 @@ std::string describe(const std::vector<KeyEvent>& events) {
 KeyRecorder::KeyRecorder(KeyObserver observer) {
     clear();
     currentObserver = observer;
-    ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    thread_ = CreateThread(nullptr, 0, threadMain, this, 0, &threadId_);
-    WaitForSingleObject(ready_, 10000);
+    ready_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    thread_.reset(CreateThread(nullptr, 0, threadMain, this, 0, &threadId_));
+    WaitForSingleObject(ready_.get(), 10000);
 }
 
 KeyRecorder::~KeyRecorder() {
     PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-    WaitForSingleObject(thread_, 10000);
-    CloseHandle(thread_);
-    CloseHandle(ready_);
+    WaitForSingleObject(thread_.get(), 10000);
 }
 
 DWORD WINAPI KeyRecorder::threadMain(void* self) {
@@ -57,7 +58,7 @@ DWORD WINAPI KeyRecorder::threadMain(void* self) {
     // Each recorder's thread owns its own hook: a recorder that replaces
     // another must not lose its hook to the old one's unhooking.
     const HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, recordKey, GetModuleHandleA(nullptr), 0);
-    SetEvent(recorder->ready_);
+    SetEvent(recorder->ready_.get());
     while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
     UnhookWindowsHookEx(hook);
     return 0;
@@ -73,29 +74,17 @@ void KeyRecorder::clear() {
     recorded.clear();
 }
 
-std::vector<KeyEvent> KeyRecorder::waitForEvents(size_t count, DWORD deadlineMs) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        std::vector<KeyEvent> seen = events();
-        if (seen.size() >= count || GetTickCount() - start > deadlineMs) return seen;
-        Sleep(5);
-    }
-}
-
 std::vector<KeyEvent> KeyRecorder::eventsAfterMarker() {
-    keybd_event(MARKER_KEY, 0, 0, 0);
-    keybd_event(MARKER_KEY, 0, KEYEVENTF_KEYUP, 0);
-    const DWORD start = GetTickCount();
-    for (;;) {
-        std::vector<KeyEvent> seen = events();
-        for (size_t i = 0; i < seen.size(); ++i)
-            if (seen[i].vkCode == MARKER_KEY && seen[i].up) {
-                std::vector<KeyEvent> before;
-                for (size_t j = 0; j < seen.size(); ++j)
-                    if (seen[j].vkCode != MARKER_KEY) before.push_back(seen[j]);
-                return before;
-            }
-        if (GetTickCount() - start > 10000) return seen;
-        Sleep(5);
-    }
+    pressKey(MARKER_KEY);
+    std::vector<KeyEvent> seen;
+    waitUntil([&] {
+        seen = events();
+        for (const KeyEvent& event : seen)
+            if (event.vkCode == MARKER_KEY && event.up) return true;
+        return false;
+    });
+    std::vector<KeyEvent> before;
+    for (const KeyEvent& event : seen)
+        if (event.vkCode != MARKER_KEY) before.push_back(event);
+    return before;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/handles.h"
+
 // One key event as a low-level keyboard hook saw it.
 struct KeyEvent {
     uint32_t vkCode;
@@ -30,9 +32,6 @@ public:
     KeyRecorder(const KeyRecorder&) = delete;
     KeyRecorder& operator=(const KeyRecorder&) = delete;
 
-    // Waits until at least count events have arrived or the deadline passes;
-    // returns the events seen so far.
-    std::vector<KeyEvent> waitForEvents(size_t count, DWORD deadlineMs = 10000);
     std::vector<KeyEvent> events();
     // Lets any events still in flight arrive: a round trip through the hook
     // thread after a marker key.
@@ -41,9 +40,9 @@ public:
 
 private:
     static DWORD WINAPI threadMain(void* self);
-    HANDLE thread_ = nullptr;
+    UniqueHandle ready_;
+    UniqueHandle thread_;
     DWORD threadId_ = 0;
-    HANDLE ready_ = nullptr;
 };
 
 // A marker key that nothing else sends, used to flush the hook's queue.

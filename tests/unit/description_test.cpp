@@ -37,22 +37,3 @@ TEST(MainWindowDescription, StackingPutsEachControlBelowItsNearestEarlierSibling
         EXPECT_EQ(anchors[index], row.below ? indexOf(row.below) : -1);
     }
 }
-
-TEST(MainWindowDescription, ExactlyTheActiveWindowMethodIsCheckedAtStart) {
-    int checked = 0;
-    for (int i = 0; i < mainWindowDescription.controlCount; ++i)
-        if (mainWindowDescription.controls[i].checked) {
-            ++checked;
-            EXPECT_STREQ(mainWindowDescription.controls[i].name, "单选框2");
-        }
-    EXPECT_EQ(checked, 1);
-}
-
-TEST(MainWindowDescription, TitleAndStateTextAreGbk) {
-    EXPECT_STREQ(mainWindowDescription.title, "Zelvik\xD7\xA8\xD2\xB5\xBD\xD8\xCD\xBC" "1.0");
-    EXPECT_STREQ(mainWindowDescription.className, "WTWindow");
-    const int label = indexOf("标签1");
-    ASSERT_GE(label, 0);
-    EXPECT_STREQ(mainWindowDescription.controls[label].text, "\xD5\xFD\xD4\xDA\xD4\xCB\xD0\xD0");
-    EXPECT_FALSE(mainWindowDescription.controls[label].visible);
-}

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "support/test_support.h"
+#include "support/files.h"
 
 // The version blocks read back as File Properties reads them: through the
 // ANSI functions under the Chinese code page (936), where the test runs.

@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "screen_image.h"
-#include "support/test_support.h"
+#include "reference_pictures.h"
+#include "support/handles.h"
+#include "support/waiting.h"
 #include "ui/window_creation.h"
 #include "ui/window_layer_state.h"
 
@@ -77,13 +78,13 @@ TEST_F(InProcessWindow, ClassAndIconsAreAsDesigned) {
         ASSERT_NE(icon, nullptr);
         ICONINFO info = {};
         ASSERT_TRUE(GetIconInfo(icon, &info));
+        const UniqueBitmap colourBitmap(info.hbmColor);
+        const UniqueBitmap maskBitmap(info.hbmMask);
         BITMAP colour = {};
-        ASSERT_NE(info.hbmColor, nullptr);
-        GetObjectA(info.hbmColor, sizeof colour, &colour);
+        ASSERT_NE(colourBitmap.get(), nullptr);
+        GetObjectA(colourBitmap.get(), sizeof colour, &colour);
         EXPECT_EQ(colour.bmWidth, expected.size);
         EXPECT_EQ(colour.bmHeight, expected.size);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
     }
 }
 
@@ -130,13 +131,13 @@ TEST(ChineseText, RendersAsDistinctGlyphsInTheDesignedFonts) {
         int height;
     };
     static const Face faces[] = {{"Tahoma", -12}, {"Tahoma", -14}, {"宋体", -16}};
-    const Image blank = uniformImage(20, 20, RGB(255, 255, 255));
+    const Image blank = uniformImage(20, 20, rgb(255, 255, 255));
     for (const Face& face : faces) {
         SCOPED_TRACE(face.name + std::to_string(face.height));
         const UINT format = DT_SINGLELINE | DT_NOCLIP;
-        const Image zhuan = renderText("专", face.name, face.height, RGB(0, 0, 0), blank, format);
-        const Image ye = renderText("业", face.name, face.height, RGB(0, 0, 0), blank, format);
-        const Image jie = renderText("截", face.name, face.height, RGB(0, 0, 0), blank, format);
+        const Image zhuan = renderText("专", face.name, face.height, rgb(0, 0, 0), blank, format);
+        const Image ye = renderText("业", face.name, face.height, rgb(0, 0, 0), blank, format);
+        const Image jie = renderText("截", face.name, face.height, rgb(0, 0, 0), blank, format);
         EXPECT_NE(zhuan.pixels, blank.pixels);
         EXPECT_NE(zhuan.pixels, ye.pixels);
         EXPECT_NE(ye.pixels, jie.pixels);

@@ -3,14 +3,16 @@
 #include <string>
 
 #include "res/resource.h"
-#include "screen_image.h"
+#include "reference_pictures.h"
 #include "shown_launcher.h"
 
 // The shown window read back from the real screen, in window coordinates.
 namespace {
 
-constexpr COLORREF OUTLINE = RGB(0, 136, 255);
-constexpr COLORREF ICON_BACKGROUND = RGB(50, 187, 239);
+constexpr uint32_t OUTLINE = rgb(0, 136, 255);
+constexpr uint32_t ICON_BACKGROUND = rgb(50, 187, 239);
+constexpr uint32_t WHITE = rgb(255, 255, 255);
+constexpr uint32_t BLACK = rgb(0, 0, 0);
 const RECT ICON = {8, 8, 24, 24};
 const RECT TITLE = {32, 8, 208, 24};
 const RECT TABS = {212, 0, 280, 19};
@@ -21,32 +23,17 @@ const char USAGE_TEXT[] = "使用方法：按住F2开始/结束截屏 QQ88006688
 
 bool inside(const RECT& rect, int x, int y) { return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom; }
 
-// Reports the first few differing pixels of two pictures of one place.
-::testing::AssertionResult samePixels(const Image& actual, const Image& expected, POINT origin) {
-    if (actual.width != expected.width || actual.height != expected.height)
-        return ::testing::AssertionFailure() << "sizes differ";
-    int differing = 0;
-    std::string first;
-    for (int y = 0; y < actual.height; ++y)
-        for (int x = 0; x < actual.width; ++x)
-            if (actual.at(x, y) != expected.at(x, y) && ++differing <= 5)
-                first += " (" + std::to_string(origin.x + x) + "," + std::to_string(origin.y + y) +
-                         ") is " + describeColour(actual.at(x, y)) + " not " + describeColour(expected.at(x, y)) + ";";
-    if (differing == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " pixels differ:" << first;
-}
-
 class WindowPixels : public ShownLauncher {
 protected:
     void SetUp() override {
         ShownLauncher::SetUp();
         if (HasFatalFailure()) return;
-        shot = captureSettledWindow(windows.main);
+        shot = captureSettledWindow(launcher.main());
         ASSERT_EQ(shot.width, 280);
         ASSERT_EQ(shot.height, 110);
     }
     // The pixels of one row or column that differ from `colour`.
-    void expectLine(POINT from, POINT step, int count, COLORREF colour, const char* what) {
+    void expectLine(POINT from, POINT step, int count, uint32_t colour, const char* what) {
         int wrong = 0;
         for (int i = 0; i < count; ++i) {
             const int x = from.x + step.x * i;
@@ -64,10 +51,10 @@ protected:
 TEST_F(WindowPixels, HeaderRowsOutlineAndTabs) {
     struct HeaderRow {
         int row;  // in the header's own coordinates
-        COLORREF colour;
+        uint32_t colour;
     };
     static const HeaderRow rows[] = {
-        {0, RGB(86, 197, 243)}, {15, RGB(50, 185, 239)}, {29, RGB(33, 179, 239)}};
+        {0, rgb(86, 197, 243)}, {15, rgb(50, 185, 239)}, {29, rgb(33, 179, 239)}};
     for (const HeaderRow& row : rows) {
         SCOPED_TRACE("header row " + std::to_string(row.row));
         const int y = row.row + 1;
@@ -101,7 +88,7 @@ TEST_F(WindowPixels, TitleIsWhiteTahoma12InsideItsLabel) {
     int white = 0;
     for (int y = 1; y < 31; ++y)
         for (int x = 1; x < 280; ++x) {
-            if (inside(ICON, x, y) || inside(TABS, x, y) || shot.at(x, y) != RGB(255, 255, 255)) continue;
+            if (inside(ICON, x, y) || inside(TABS, x, y) || shot.at(x, y) != WHITE) continue;
             ++white;
             EXPECT_TRUE(inside(TITLE, x, y)) << "white at (" << x << "," << y << ")";
         }
@@ -113,29 +100,28 @@ TEST_F(WindowPixels, TitleIsWhiteTahoma12InsideItsLabel) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 176; ++x) background.pixels[y * 176 + x] = shot.at(4, TITLE.top + y);
     const UINT format = DT_NOCLIP | DT_SINGLELINE | DT_VCENTER;
-    const Image expected = renderText(TITLE_TEXT, "Tahoma", -12, RGB(255, 255, 255), background, format);
+    const Image expected = renderText(TITLE_TEXT, "Tahoma", -12, WHITE, background, format);
     EXPECT_TRUE(samePixels(crop(shot, TITLE), expected, {TITLE.left, TITLE.top}));
     // The comparison tells the sizes apart.
-    EXPECT_NE(renderText(TITLE_TEXT, "Tahoma", -14, RGB(255, 255, 255), background, format).pixels,
-              expected.pixels);
+    EXPECT_NE(renderText(TITLE_TEXT, "Tahoma", -14, WHITE, background, format), expected);
 }
 
 TEST_F(WindowPixels, UsageLineIsBlackTahoma12CentredOnButtonFace) {
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const uint32_t face = rgbOf(GetSysColor(COLOR_BTNFACE));
     const UINT format = DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | DT_CENTER;
     const Image background = uniformImage(264, 24, face);
-    const Image expected = renderText(USAGE_TEXT, "Tahoma", -12, RGB(0, 0, 0), background, format);
+    const Image expected = renderText(USAGE_TEXT, "Tahoma", -12, BLACK, background, format);
     EXPECT_TRUE(samePixels(crop(shot, USAGE_LINE), expected, {USAGE_LINE.left, USAGE_LINE.top}));
-    EXPECT_NE(renderText(USAGE_TEXT, "Tahoma", -14, RGB(0, 0, 0), background, format).pixels, expected.pixels);
+    EXPECT_NE(renderText(USAGE_TEXT, "Tahoma", -14, BLACK, background, format), expected);
     // Centred: as much room on the left of the ink as on the right, give or take a pixel.
-    const RECT ink = inkBox(shot, USAGE_LINE, [](COLORREF c) { return GetRValue(c) < 100; });
+    const RECT ink = inkBox(shot, USAGE_LINE, [](uint32_t c) { return (c >> 16) < 100; });  // the text's dark ink
     ASSERT_LT(ink.left, ink.right);
     EXPECT_LE(std::abs((ink.left - USAGE_LINE.left) - (USAGE_LINE.right - ink.right)), 1) << describeRect(ink);
 }
 
 TEST_F(WindowPixels, IconEdgesBlendWithThePictureBoxColour) {
-    COLORREF plain[16];
-    COLORREF header[16];
+    uint32_t plain[16];
+    uint32_t header[16];
     for (int y = 0; y < 16; ++y) {
         plain[y] = ICON_BACKGROUND;
         header[y] = shot.at(4, ICON.top + y);  // the gradient beside the icon
@@ -143,12 +129,12 @@ TEST_F(WindowPixels, IconEdgesBlendWithThePictureBoxColour) {
     const Image overPictureBox = zelvikIconOver(plain);
     const Image overHeader = zelvikIconOver(header);
     ASSERT_EQ(overPictureBox.width, 16);
-    EXPECT_NE(overPictureBox.pixels, overHeader.pixels) << "the icon has blended edge pixels";
+    EXPECT_NE(overPictureBox, overHeader) << "the icon has blended edge pixels";
     EXPECT_TRUE(samePixels(crop(shot, ICON), overPictureBox, {ICON.left, ICON.top}));
 }
 
 TEST_F(WindowPixels, TheRestIsButtonFace) {
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const uint32_t face = rgbOf(GetSysColor(COLOR_BTNFACE));
     struct Area {
         const char* what;
         RECT rect;
@@ -162,7 +148,7 @@ TEST_F(WindowPixels, TheRestIsButtonFace) {
     };
     for (const Area& area : areas) {
         SCOPED_TRACE(area.what);
-        const RECT other = inkBox(shot, area.rect, [face](COLORREF c) { return c != face; });
+        const RECT other = inkBox(shot, area.rect, [face](uint32_t c) { return c != face; });
         EXPECT_EQ(other.right, 0) << "not button face within " << describeRect(other) << ", e.g. "
                                   << describeColour(shot.at(other.left, other.top));
     }

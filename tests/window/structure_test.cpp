@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "shown_launcher.h"
-#include "support/test_support.h"
+#include "support/child_process.h"
+#include "support/input.h"
+#include "support/own_windows.h"
+#include "support/waiting.h"
+#include "support/window_search.h"
 
 namespace {
 
@@ -37,7 +41,7 @@ const ExpectedControl CONTROLS[] = {
     {ID_CLOSE, MAIN, "ZelvikControl", {238, 0}, {42, 19}, true, true, 0, ""},
     {ID_USAGE_LINE, ID_SHAPE_BOX, "ZelvikControl", {8, 79}, {264, 24}, true, true, 0,
      "使用方法：按住F2开始/结束截屏 QQ88006688"},
-    {ID_STATE_LABEL, MAIN, "ZelvikControl", {580, 245}, {88, 32}, false, true, 0, "正在运行"},
+    {ID_STATE_LABEL, MAIN, "ZelvikControl", {580, 245}, {88, 32}, false, true, 0, RUNNING_STATE},
     {ID_GROUP_BOX, MAIN, "Button", {7, 31}, {265, 41}, true, true, BS_GROUPBOX | BS_LEFT, ""},
     {ID_HEADER, MAIN, "ZelvikControl", {1, 1}, {279, 30}, true, true, 0, ""},
     {ID_SHAPE_BOX, MAIN, "ZelvikControl", {0, 0}, {280, 110}, true, true, 0, nullptr},
@@ -48,24 +52,6 @@ std::vector<int> stackingOfChildren(HWND parent) {
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         ids.push_back(GetDlgCtrlID(child));
     return ids;
-}
-
-std::string className(HWND window) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-// The launcher's main window on a desktop of its own (Wine's virtual desktop).
-struct DesktopSearch {
-    HWND found = nullptr;
-};
-BOOL CALLBACK findOnDesktop(HWND hwnd, LPARAM parameter) {
-    if (className(hwnd) == "WTWindow") {
-        reinterpret_cast<DesktopSearch*>(parameter)->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
 }
 
 void expectOuterAndClientRect(HWND main, POINT place) {
@@ -90,8 +76,8 @@ class MainWindow : public ShownLauncher {};
 }  // namespace
 
 TEST_F(MainWindow, IsACaptionlessTaskbarWindowOfTheDesignedClassTitleAndPlace) {
-    const HWND main = windows.main;
-    EXPECT_EQ(className(main), "WTWindow");
+    const HWND main = launcher.main();
+    EXPECT_EQ(windowClass(main), "WTWindow");
     EXPECT_EQ(windowText(main), TITLE_GBK);
 
     const LONG_PTR style = GetWindowLongPtrA(main, GWL_STYLE);
@@ -126,40 +112,35 @@ TEST(MainWindowPlace, IsCentredOnEachScreenSize) {
         const std::string desktop = std::string("ZelvikScreen") + screen.size;
         ChildProcess explorer("explorer.exe /desktop=" + desktop + "," + screen.size + " \"" + zelvikPath() + "\"");
         ASSERT_TRUE(explorer.started());
-        HDESK handle = nullptr;
-        DesktopSearch search;
+        // The launcher's main window on a desktop of its own (Wine's virtual desktop).
+        UniqueDesktop handle;
+        HWND main = nullptr;
         const bool shown = waitUntil([&] {
-            if (!handle) handle = OpenDesktopA(desktop.c_str(), 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
+            if (!handle) handle.reset(OpenDesktopA(desktop.c_str(), 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE));
             if (!handle) return false;
-            search = DesktopSearch();
-            EnumDesktopWindows(handle, findOnDesktop, reinterpret_cast<LPARAM>(&search));
+            main = findTopLevelWindow([](HWND window) { return windowClass(window) == "WTWindow"; }, handle.get());
             // IsWindowVisible looks at the other desktop's root too; the style tells.
-            return search.found && (GetWindowLongPtrA(search.found, GWL_STYLE) & WS_VISIBLE);
+            return main && (GetWindowLongPtrA(main, GWL_STYLE) & WS_VISIBLE);
         }, 30000);
         ASSERT_TRUE(shown);
-        expectOuterAndClientRect(search.found, screen.place);
+        expectOuterAndClientRect(main, screen.place);
 
-        DWORD processId = 0;
-        GetWindowThreadProcessId(search.found, &processId);
-        HANDLE launcher = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, processId);
-        PostMessageA(search.found, WM_CLOSE, 0, 0);
-        if (launcher) {
-            if (WaitForSingleObject(launcher, 10000) != WAIT_OBJECT_0) TerminateProcess(launcher, 99);
-            CloseHandle(launcher);
-        }
-        CloseDesktop(handle);
+        const UniqueHandle launcher(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, windowProcessId(main)));
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        if (launcher.valid() && WaitForSingleObject(launcher.get(), 10000) != WAIT_OBJECT_0)
+            TerminateProcess(launcher.get(), 99);
     }
 }
 
 TEST_F(MainWindow, ControlsHaveTheDesignedIdentifiersParentsPlacesAndStacking) {
-    ASSERT_EQ(windows.controls.size(), 12u);
+    ASSERT_EQ(launcher.controls().size(), 12u);
     for (const ExpectedControl& expected : CONTROLS) {
         SCOPED_TRACE("control " + std::to_string(expected.id));
-        const HWND control = windows.control(expected.id);
+        const HWND control = launcher.control(expected.id);
         ASSERT_NE(control, nullptr);
-        const HWND parent = expected.parent == MAIN ? windows.main : windows.control(expected.parent);
+        const HWND parent = expected.parent == MAIN ? launcher.main() : launcher.control(expected.parent);
         EXPECT_EQ(GetParent(control), parent);
-        EXPECT_EQ(className(control), expected.className);
+        EXPECT_EQ(windowClass(control), expected.className);
         RECT place;
         GetWindowRect(control, &place);
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
@@ -180,11 +161,11 @@ TEST_F(MainWindow, ControlsHaveTheDesignedIdentifiersParentsPlacesAndStacking) {
 
     const std::vector<int> mainChildren = {ID_MINIMISE, ID_ICON,   ID_TITLE,  ID_CLOSE,
                                            ID_STATE_LABEL, ID_GROUP_BOX, ID_HEADER, ID_SHAPE_BOX};
-    EXPECT_EQ(stackingOfChildren(windows.main), mainChildren);
+    EXPECT_EQ(stackingOfChildren(launcher.main()), mainChildren);
     const std::vector<int> groupChildren = {ID_FULL_SCREEN, ID_ACTIVE_WINDOW, ID_REGION_TOOL};
-    EXPECT_EQ(stackingOfChildren(windows.control(ID_GROUP_BOX)), groupChildren);
+    EXPECT_EQ(stackingOfChildren(launcher.control(ID_GROUP_BOX)), groupChildren);
     const std::vector<int> shapeChildren = {ID_USAGE_LINE};
-    EXPECT_EQ(stackingOfChildren(windows.control(ID_SHAPE_BOX)), shapeChildren);
+    EXPECT_EQ(stackingOfChildren(launcher.control(ID_SHAPE_BOX)), shapeChildren);
 }
 
 TEST_F(MainWindow, OnlyTheActiveWindowMethodIsChecked) {
@@ -196,23 +177,23 @@ TEST_F(MainWindow, OnlyTheActiveWindowMethodIsChecked) {
         {ID_REGION_TOOL, BST_UNCHECKED}, {ID_ACTIVE_WINDOW, BST_CHECKED}, {ID_FULL_SCREEN, BST_UNCHECKED}};
     for (const Radio& radio : radios) {
         SCOPED_TRACE(radio.id);
-        EXPECT_EQ(SendMessageA(windows.control(radio.id), BM_GETCHECK, 0, 0), radio.check);
+        EXPECT_EQ(SendMessageA(launcher.control(radio.id), BM_GETCHECK, 0, 0), radio.check);
     }
 }
 
 // The state label's caption changes with every F2; the label never shows.
 TEST_F(MainWindow, StateLabelStaysHiddenWhileTheStateChanges) {
-    const HWND label = windows.control(ID_STATE_LABEL);
+    const HWND label = launcher.control(ID_STATE_LABEL);
     EXPECT_FALSE(IsWindowVisible(label));
     FocusWindow focus;
-    for (const char* state : {"已经停止", "正在运行", "已经停止"}) {
+    for (const char* state : {STOPPED_STATE, RUNNING_STATE, STOPPED_STATE}) {
         SCOPED_TRACE(state);
         focus.activate();
         pressKey(VK_F2);
         EXPECT_TRUE(waitUntil([&] { return windowText(label) == state; }, 15000)) << windowText(label);
         EXPECT_EQ(GetWindowLongPtrA(label, GWL_STYLE) & WS_VISIBLE, 0);
-        ShowWindow(windows.main, SW_RESTORE);
-        ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(windows.main) && !IsIconic(windows.main); }));
+        ShowWindow(launcher.main(), SW_RESTORE);
+        ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(launcher.main()) && !IsIconic(launcher.main()); }));
         EXPECT_EQ(GetWindowLongPtrA(label, GWL_STYLE) & WS_VISIBLE, 0);
     }
 }

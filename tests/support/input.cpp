@@ -1,0 +1,90 @@
+#include "support/input.h"
+
+#include "support/waiting.h"
+
+namespace {
+
+INPUT keyInput(WORD virtualKey, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void sendMouse(DWORD flags, LONG dx = 0, LONG dy = 0) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    input.mi.dx = dx;
+    input.mi.dy = dy;
+    SendInput(1, &input, sizeof input);
+}
+
+// Absolute input runs from 0 to 65535 over the virtual screen; rounded up,
+// so that scaling back lands on the very pixel.
+LONG normalised(int value, int origin, int extent) {
+    return static_cast<LONG>((static_cast<long long>(value - origin) * 65536 + extent - 1) / extent);
+}
+
+}  // namespace
+
+void pressKey(WORD virtualKey) {
+    INPUT inputs[] = {keyInput(virtualKey, false), keyInput(virtualKey, true)};
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+void pressChord(WORD modifier, WORD key) {
+    INPUT inputs[] = {keyInput(modifier, false), keyInput(key, false), keyInput(key, true),
+                      keyInput(modifier, true)};
+    SendInput(4, inputs, sizeof(INPUT));
+}
+
+void moveMouseTo(POINT screen) {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    sendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK, normalised(screen.x, left, width),
+              normalised(screen.y, top, height));
+    waitUntil([&] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
+    }, 2000);
+}
+
+void pressLeft() { sendMouse(MOUSEEVENTF_LEFTDOWN); }
+
+void releaseLeft() { sendMouse(MOUSEEVENTF_LEFTUP); }
+
+void clickAt(POINT screen) {
+    moveMouseTo(screen);
+    pressLeft();
+    releaseLeft();
+}
+
+void rightClickAt(POINT screen) {
+    moveMouseTo(screen);
+    sendMouse(MOUSEEVENTF_RIGHTDOWN);
+    sendMouse(MOUSEEVENTF_RIGHTUP);
+}
+
+void dragMouse(POINT from, POINT to) {
+    moveMouseTo(from);
+    pressLeft();
+    moveMouseTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    moveMouseTo(to);
+    releaseLeft();
+}
+
+void parkPointer() { moveMouseTo({1000, 740}); }
+
+POINT onScreen(HWND window, int x, int y) {
+    POINT point = {x, y};
+    ClientToScreen(window, &point);
+    return point;
+}
+
+POINT middleOf(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return onScreen(window, client.right / 2, client.bottom / 2);
+}

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/test_support.h"
+#include "support/input.h"
+#include "support/window_search.h"
 
 // Times each step of two drags on the tool's overlay: drawing a selection,
 // and then drawing a rectangle annotation inside it. A step is one pointer

@@ -10,3 +10,13 @@ add_executable(region_capture_editor_tests
 target_link_libraries(region_capture_editor_tests PRIVATE region_capture_editor)
 target_compile_definitions(region_capture_editor_tests PRIVATE ZELVIK_RES_FOLDER="Z:${PROJECT_SOURCE_DIR}/res")
 add_wine_gtest(region_capture_editor_tests)
+
+# The editor in the real tool, driven with SendInput over a window of known pixels.
+add_executable(region_capture_editor_e2e
+  annotate_test.cpp
+  capture_session.cpp
+  pattern_window.cpp
+  test_images.cpp)
+target_link_libraries(region_capture_editor_e2e PRIVATE test_support gdiplus region_capture_editor)
+add_dependencies(region_capture_editor_e2e region_capture)
+add_wine_gtest(region_capture_editor_e2e)

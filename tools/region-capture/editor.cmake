@@ -8,6 +8,7 @@ add_library(region_capture_editor STATIC
   editor_keys.cpp
   overlay_editing.cpp
   pin_handover.cpp
+  pin_mode.cpp
   pin_window.cpp
   pin_zoom.cpp
   pixel_effects.cpp

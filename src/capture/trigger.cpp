@@ -3,9 +3,8 @@
 #include <windows.h>
 
 #include "capture/compare_text.h"
-#include "capture/tool_deployment.h"
+#include "capture/tool_launch.h"
 #include "platform/key_chords.h"
-#include "platform/process.h"
 #include "ui/window_layer.h"
 
 int32_t captureMode = 0;
@@ -14,13 +13,9 @@ const char TRIGGER_LABEL[] = "标签1";
 const char RUNNING_TEXT[] = "正在运行";
 const char STOPPED_TEXT[] = "已经停止";
 
-namespace {
-constexpr int32_t TOOL_SHOW_MODE = 3;  // SW_SHOWMINIMIZED
-}
-
 void performCapture() {
     // Three separate tests: exactly one acts for 1, 2 or 3.
-    if (captureMode == RegionTool) runProgram(CAPTURE_TOOL_PATH, true, TOOL_SHOW_MODE);
+    if (captureMode == RegionTool) runCaptureTool();
     if (captureMode == ActiveWindow) simulateKeys(VK_MENU, VK_SNAPSHOT);
     if (captureMode == FullScreen) simulateKeys(VK_CONTROL, VK_SNAPSHOT);
 }

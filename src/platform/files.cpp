@@ -25,6 +25,17 @@ bool writeFile(const char* path, const ByteBlock* blocks, size_t blockCount) {
     return file.close();
 }
 
+NewFileWrite writeNewFile(const char* path, const ByteBlock* blocks, size_t blockCount) {
+    if (path == nullptr || path[0] == '\0') return NewFileWrite::NotCreated;
+    // CREATE_NEW fails when anything of that name exists, so a file that this
+    // call opens is one that it made; share mode 0 keeps others out meanwhile.
+    UniqueHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                  nullptr));
+    if (!file.valid()) return NewFileWrite::NotCreated;
+    const bool written = writeAllBlocks(file.get(), blocks, blockCount) == ERROR_SUCCESS;
+    return file.close() && written ? NewFileWrite::Written : NewFileWrite::PartWritten;
+}
+
 bool writeFile(const char* path, std::initializer_list<ByteBlock> blocks) {
     return writeFile(path, blocks.begin(), blocks.size());
 }

@@ -12,3 +12,14 @@ bool fileExists(const char* path);
 // closed without error; on a failed write the file is left as far as written.
 bool writeFile(const char* path, const ByteBlock* blocks, size_t blockCount);
 bool writeFile(const char* path, std::initializer_list<ByteBlock> blocks);
+
+// How writeNewFile ended.
+enum class NewFileWrite {
+    NotCreated,   // something of that name exists, or nothing could be made: nothing touched
+    PartWritten,  // made by this call, but a block or the close failed
+    Written,
+};
+
+// Writes the blocks as writeFile does, but only into a file that it creates
+// itself: anything already at path is left alone.
+NewFileWrite writeNewFile(const char* path, const ByteBlock* blocks, size_t blockCount);

@@ -29,6 +29,22 @@ bool pointerOver(HWND hwnd, POINT point) {
     return under == hwnd || (under == nullptr && insideClient(hwnd, point));
 }
 
+// The capture taken on hover brings no moves while the pointer is over
+// another program's window and no mouse button is held, so it cannot see
+// the pointer leave across the window's edge or by a jump: ask for a
+// WM_MOUSELEAVE as well.
+void notifyLeave(HWND hwnd) {
+    TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, hwnd, 0};
+    TrackMouseEvent(&track);
+}
+
+bool cursorOver(HWND hwnd) {
+    POINT cursor;
+    if (!GetCursorPos(&cursor)) return false;
+    ScreenToClient(hwnd, &cursor);
+    return pointerOver(hwnd, cursor);
+}
+
 }  // namespace
 
 // A push button: the click is decided by where the button is released.
@@ -51,6 +67,7 @@ bool handlePictureButtonMouse(ControlInstance& button, UINT message, WPARAM wPar
         if (pointerOver(hwnd, point)) {
             // Capturing on hover lets the button see the pointer leave.
             if (GetCapture() != hwnd) SetCapture(hwnd);
+            notifyLeave(hwnd);
             const bool held = (wParam & MK_LBUTTON) != 0;
             setDrawState(button, held ? PictureButtonState::Pressed : PictureButtonState::Hover);
         } else {
@@ -62,6 +79,13 @@ bool handlePictureButtonMouse(ControlInstance& button, UINT message, WPARAM wPar
         // Another window took the mouse (a menu, a drag, the system): the
         // button no longer sees the pointer, so it must not stay lit.
         if (reinterpret_cast<HWND>(lParam) != hwnd) setDrawState(button, PictureButtonState::Normal);
+        return true;
+    case WM_MOUSELEAVE:
+        // Held down, the capture still brings every move. A leave reported
+        // while the pointer is back over the button is stale.
+        if (button.drawState == PictureButtonState::Pressed || cursorOver(hwnd)) return true;
+        if (GetCapture() == hwnd) ReleaseCapture();
+        setDrawState(button, PictureButtonState::Normal);
         return true;
     case WM_LBUTTONUP:
         ReleaseCapture();

@@ -116,6 +116,7 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
     case WM_CAPTURECHANGED:
+    case WM_MOUSELEAVE:
         if (description.kind == ControlKind::PictureButton &&
             handlePictureButtonMouse(*control, message, wParam, lParam))
             return 0;

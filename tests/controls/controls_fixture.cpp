@@ -54,3 +54,22 @@ void Controls::dragHeaderAndWait(int dx, int dy) {
     EXPECT_TRUE(waitUntil([&] { return windowMovedFrom(before); })) << "the header drag did not move the window";
     EXPECT_TRUE(waitUntil([&] { return !launcherInMoveLoop(); }));
 }
+
+// A picture file of the sources' res folder, e.g. "close_hover.bmp".
+Image pictureFile(const char* fileName) {
+    const std::string path = std::string(ZELVIK_RES_FOLDER) + "/" + fileName;
+    const UniqueBitmap picture(static_cast<HBITMAP>(
+        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+    return imageOfBitmap(picture.get());
+}
+
+// Waits until the window shows the picture; reports the difference if it does not.
+::testing::AssertionResult shows(HWND window, const char* fileName) {
+    const Image expected = pictureFile(fileName);
+    if (!expected.valid()) return ::testing::AssertionFailure() << "cannot read " << fileName;
+    Image actual;
+    if (waitUntil([&] { return (actual = captureClient(window)) == expected; }, 10000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not showing " << fileName << ": "
+                                         << samePixels(actual, expected).message();
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/files.h"
+#include "support/image.h"
 #include "support/input.h"
 #include "support/launcher.h"
 #include "support/own_windows.h"
@@ -38,3 +39,8 @@ protected:
 
     RunningLauncher launcher;
 };
+
+// A picture file of the sources' res folder, e.g. "close_hover.bmp".
+Image pictureFile(const char* fileName);
+// Waits until the window shows the picture; reports the difference if it does not.
+::testing::AssertionResult shows(HWND window, const char* fileName);

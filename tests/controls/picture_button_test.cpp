@@ -1,5 +1,4 @@
 #include "controls_fixture.h"
-#include "support/image.h"
 
 namespace {
 
@@ -15,25 +14,6 @@ const ButtonCase BUTTONS[] = {
     {"minimise", ID_MINIMISE, "min_normal.bmp", "min_hover.bmp", "min_pressed.bmp"},
     {"close", ID_CLOSE, "close_normal.bmp", "close_hover.bmp", "close_pressed.bmp"},
 };
-
-// A picture file of the sources' res folder, e.g. "close_hover.bmp".
-Image pictureFile(const char* fileName) {
-    const std::string path = std::string(ZELVIK_RES_FOLDER) + "/" + fileName;
-    const UniqueBitmap picture(static_cast<HBITMAP>(
-        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
-    return imageOfBitmap(picture.get());
-}
-
-// Waits until the button shows the picture; reports the difference if it does not.
-::testing::AssertionResult shows(HWND button, const char* fileName) {
-    const Image expected = pictureFile(fileName);
-    if (!expected.valid()) return ::testing::AssertionFailure() << "cannot read " << fileName;
-    Image actual;
-    if (waitUntil([&] { return (actual = captureClient(button)) == expected; }, 10000))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "not showing " << fileName << ": "
-                                         << samePixels(actual, expected).message();
-}
 
 }  // namespace
 

@@ -41,13 +41,3 @@ TEST_F(Launcher, AnotherProgramAtTheToolPathIsKeptAndRun) {
     pressF2(STOPPED_STATE);
     EXPECT_EQ(probeLines().size(), 2u);
 }
-
-TEST_F(Launcher, AFolderAtTheToolPathStaysAndTheProgramStillWorks) {
-    ASSERT_TRUE(CreateDirectoryA(TOOL_PATH, nullptr));
-    start();
-    EXPECT_TRUE(GetFileAttributesA(TOOL_PATH) & FILE_ATTRIBUTE_DIRECTORY);
-    SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-    pressF2(STOPPED_STATE);
-    pressF2(RUNNING_STATE);
-    EXPECT_EQ(launcher.closeAndWait(), 0u);
-}

@@ -1,7 +1,10 @@
 #include "launcher_fixture.h"
 
+#include "started_tool.h"
+
 void Launcher::SetUp() {
     removeTree(TOOL_PATH);
+    removeTree(userToolFolder());
     DeleteFileA(probeLog().c_str());
     environment = {"ZELVIK_PROBE_LOG=" + probeLog()};
     recorder.reset(new KeyRecorder());
@@ -12,6 +15,7 @@ void Launcher::TearDown() {
     focus.reset();
     recorder.reset();
     removeTree(TOOL_PATH);
+    removeTree(userToolFolder());
     DeleteFileA(probeLog().c_str());
 }
 

@@ -87,13 +87,47 @@ TEST_F(FileOperations, WriteFileRefusesWhatItCannotCreate) {
     EXPECT_EQ(readWholeFile(held), "original");
 }
 
+TEST_F(FileOperations, WriteNewFileWritesOnlyAFileItCreates) {
+    const std::string path = in("new.bin");
+    const char block[] = "data";
+    struct Row {
+        const char* name;
+        const char* before;  // existing content, or null for none
+        bool folder;
+        NewFileWrite result;
+        std::string after;
+    };
+    const Row rows[] = {
+        {"nothing there: written", nullptr, false, NewFileWrite::Written, "data"},
+        {"a file there stays", "another program", false, NewFileWrite::NotCreated, "another program"},
+        {"an empty file there stays", "", false, NewFileWrite::NotCreated, ""},
+        {"a folder there stays", nullptr, true, NewFileWrite::NotCreated, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        removeTree(path);
+        if (row.before) {
+            ASSERT_TRUE(writeWholeFile(path, row.before));
+        }
+        if (row.folder) {
+            ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+        }
+        const ByteBlock blocks[] = {{block, 4}};
+        EXPECT_EQ(writeNewFile(path.c_str(), blocks, 1), row.result);
+        EXPECT_EQ(readWholeFile(path), row.after);
+        EXPECT_EQ((GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) != 0, row.folder);
+    }
+    EXPECT_EQ(writeNewFile("", nullptr, 0), NewFileWrite::NotCreated);
+    EXPECT_EQ(writeNewFile(in("missing\\new.bin").c_str(), nullptr, 0), NewFileWrite::NotCreated);
+}
+
 namespace {
 
 // Stands in for a disk that fills up part-way: half the image is written.
-bool failingHalfway(const char* path, const ByteBlock* blocks, size_t) {
+NewFileWrite failingHalfway(const char* path, const ByteBlock* blocks, size_t) {
     const ByteBlock half = {blocks[0].data, blocks[0].size / 2};
-    writeFile(path, &half, 1);
-    return false;
+    return writeNewFile(path, &half, 1) == NewFileWrite::Written ? NewFileWrite::PartWritten
+                                                                : NewFileWrite::NotCreated;
 }
 
 }  // namespace
@@ -101,9 +135,9 @@ bool failingHalfway(const char* path, const ByteBlock* blocks, size_t) {
 TEST_F(FileOperations, AFailedDeploymentLeavesNoPartialFile) {
     const std::string path = in("tool.exe");
     const std::string image(4096, 'T');
-    deployCaptureTool(path.c_str(), {image.data(), static_cast<uint32_t>(image.size())}, failingHalfway);
+    deployToolFile(path.c_str(), {image.data(), static_cast<uint32_t>(image.size())}, failingHalfway);
     EXPECT_FALSE(fileExists(path.c_str()));
     // The next start tries again.
-    deployCaptureTool(path.c_str(), {image.data(), static_cast<uint32_t>(image.size())}, writeFile);
+    deployToolFile(path.c_str(), {image.data(), static_cast<uint32_t>(image.size())});
     EXPECT_EQ(readWholeFile(path), image);
 }

@@ -34,6 +34,11 @@ void pressKey(WORD virtualKey) {
     SendInput(2, inputs, sizeof(INPUT));
 }
 
+void sendKey(WORD virtualKey, bool up) {
+    INPUT input = keyInput(virtualKey, up);
+    SendInput(1, &input, sizeof input);
+}
+
 void pressChord(WORD modifier, WORD key) {
     INPUT inputs[] = {keyInput(modifier, false), keyInput(key, false), keyInput(key, true),
                       keyInput(modifier, true)};

@@ -5,6 +5,8 @@
 
 // Down and up.
 void pressKey(WORD virtualKey);
+// Only down (again, as a held key repeats) or only up.
+void sendKey(WORD virtualKey, bool up);
 // The modifier down, the key pressed, the modifier up.
 void pressChord(WORD modifier, WORD key);
 

@@ -25,14 +25,15 @@ bool f2IsFree() {
     return free;
 }
 
-void RunningLauncher::start(const std::vector<std::string>& environment, const std::string& directory) {
+void RunningLauncher::start(const std::vector<std::string>& environment, const std::string& directory,
+                            const std::string& commandLine) {
     closeAndWait();
     main_ = nullptr;
     controls_.clear();
     StartOptions options;
     options.environment = environment;
     options.directory = directory;
-    process_ = ChildProcess(zelvikPath(), options);
+    process_ = ChildProcess(commandLine.empty() ? zelvikPath() : commandLine, options);
     waitUntil([&] { return (main_ = process_.visibleWindow("WTWindow")) != nullptr || !process_.running(); }, 30000);
     ASSERT_TRUE(process_.running()) << "the launcher ended at once";
     ASSERT_NE(main_, nullptr) << "the launcher's window never showed";

@@ -45,8 +45,10 @@ public:
     RunningLauncher& operator=(const RunningLauncher&) = delete;
 
     // Starts the launcher, after ending any earlier one, and waits until its
-    // window shows; finds its controls.
-    void start(const std::vector<std::string>& environment = {}, const std::string& directory = "");
+    // window shows; finds its controls. A command line names a copy of it
+    // elsewhere; empty, the build's own.
+    void start(const std::vector<std::string>& environment = {}, const std::string& directory = "",
+               const std::string& commandLine = "");
     // Ends it by closing its window; its exit code, or STILL_ACTIVE when it
     // does not end in time or never started.
     DWORD closeAndWait();

@@ -153,3 +153,48 @@ TEST_F(WindowPixels, TheRestIsButtonFace) {
                                   << describeColour(shot.at(other.left, other.top));
     }
 }
+
+// The radio buttons' captions as designed: black Tahoma 12 right of each
+// button's circle, pixel for pixel the caption drawn here in that font.
+TEST_F(WindowPixels, RadioCaptionsAreBlackTahoma12) {
+    const uint32_t face = rgbOf(GetSysColor(COLOR_BTNFACE));
+    struct Radio {
+        const char* caption;
+        RECT rect;  // in the window
+    };
+    static const Radio radios[] = {
+        {"任意截屏", {15, 47, 85, 64}}, {"当前窗口", {103, 47, 173, 64}}, {"截取全屏", {191, 47, 261, 64}}};
+    const UINT format = DT_NOCLIP | DT_SINGLELINE | DT_VCENTER;
+    for (const Radio& radio : radios) {
+        SCOPED_TRACE(radio.caption);
+        // The circle takes the first 13 pixels; the caption follows it.
+        const RECT captionArea = {radio.rect.left + 14, radio.rect.top, radio.rect.right, radio.rect.bottom};
+        const RECT ink = inkBox(shot, captionArea, [face](uint32_t c) { return c != face; });
+        ASSERT_LT(ink.left, ink.right) << "no caption";
+        const Image expected = renderText(radio.caption, "Tahoma", -12, BLACK, uniformImage(80, 20, face), format);
+        const RECT expectedInk = inkBox(expected, {0, 0, 80, 20}, [face](uint32_t c) { return c != face; });
+        ASSERT_EQ(ink.right - ink.left, expectedInk.right - expectedInk.left) << describeRect(ink);
+        ASSERT_EQ(ink.bottom - ink.top, expectedInk.bottom - expectedInk.top) << describeRect(ink);
+        EXPECT_TRUE(samePixels(crop(shot, ink), crop(expected, expectedInk), {ink.left, ink.top}));
+    }
+}
+
+// The group box is a frame etched in the system's 3D colours: a shadow line
+// with a highlight line beside it, on all four sides of its rectangle
+// (7, 31)-(272, 72); the top one runs through the middle of its (empty)
+// caption's line, above the radio buttons.
+TEST_F(WindowPixels, GroupBoxIsAnEtchedFrame) {
+    const uint32_t shadow = rgbOf(GetSysColor(COLOR_BTNSHADOW));
+    const uint32_t highlight = rgbOf(GetSysColor(COLOR_BTNHIGHLIGHT));
+    int top = 31;
+    while (top < 47 && shot.at(40, top) != shadow) ++top;
+    ASSERT_LT(top, 47) << "no frame above the radio buttons";
+    expectLine({7, top}, {1, 0}, 264, shadow, "top edge");
+    expectLine({8, top + 1}, {1, 0}, 262, highlight, "top edge, inner line");
+    expectLine({7, top}, {0, 1}, 71 - top, shadow, "left edge");
+    expectLine({8, top + 1}, {0, 1}, 69 - top, highlight, "left edge, inner line");
+    expectLine({270, top}, {0, 1}, 71 - top, shadow, "right edge");
+    expectLine({271, top}, {0, 1}, 72 - top, highlight, "right edge, outer line");
+    expectLine({7, 70}, {1, 0}, 264, shadow, "bottom edge");
+    expectLine({7, 71}, {1, 0}, 265, highlight, "bottom edge, outer line");
+}

@@ -6,9 +6,11 @@
 namespace {
 
 const Box CANVAS{0, 0, 1024, 768};
+const TextSize NARROW_TEXT{90, 16};  // narrower than the enlarged pixels
 
 TEST(RegionCaptureLayout, MagnifierStaysOnTheCanvasNextToThePointer) {
-    const int width = MAGNIFIED_SPAN * ZOOM, height = MAGNIFIED_SPAN * ZOOM + MAGNIFIER_TEXT_HEIGHT;
+    const Box sized = magnifierLayout(Point{300, 300}, CANVAS, 96, NARROW_TEXT).box;
+    const int width = sized.width(), height = sized.height();
     const struct {
         const char* where;
         Point pointer;
@@ -20,7 +22,7 @@ TEST(RegionCaptureLayout, MagnifierStaysOnTheCanvasNextToThePointer) {
         {"bottom-right corner", {1023, 767}, {1023 - MAGNIFIER_GAP - width, 767 - MAGNIFIER_GAP - height}},
     };
     for (const auto& c : cases) {
-        const Box box = magnifierPlacement(c.pointer, CANVAS);
+        const Box box = magnifierLayout(c.pointer, CANVAS, 96, NARROW_TEXT).box;
         EXPECT_EQ(box.left, c.topLeft.x) << c.where;
         EXPECT_EQ(box.top, c.topLeft.y) << c.where;
         EXPECT_FALSE(box.contains(c.pointer)) << c.where;
@@ -29,18 +31,18 @@ TEST(RegionCaptureLayout, MagnifierStaysOnTheCanvasNextToThePointer) {
 }
 
 TEST(RegionCaptureLayout, ColourTexts) {
-    char decimal[32], hex[16];
+    wchar_t decimal[32], hex[16];
     colourTexts(0x0A0BFF, decimal, hex);
-    EXPECT_STREQ(decimal, "RGB(10, 11, 255)");
-    EXPECT_STREQ(hex, "#0A0BFF");
+    EXPECT_STREQ(decimal, L"RGB(10, 11, 255)");
+    EXPECT_STREQ(hex, L"#0A0BFF");
 }
 
 TEST(RegionCaptureLayout, ReadoutGoesAboveOrInsideWhenThereIsNoRoom) {
-    const Box above = readoutBox(Box{100, 100, 300, 200}, CANVAS);
+    const Box above = readoutBox(Box{100, 100, 300, 200}, CANVAS, 96);
     EXPECT_LE(above.bottom, 100);
-    const Box inside = readoutBox(Box{100, 0, 300, 200}, CANVAS);
+    const Box inside = readoutBox(Box{100, 0, 300, 768}, CANVAS, 96);
     EXPECT_GE(inside.top, 0);
-    const Box atRight = readoutBox(Box{1000, 100, 1024, 200}, CANVAS);
+    const Box atRight = readoutBox(Box{1000, 100, 1024, 200}, CANVAS, 96);
     EXPECT_LE(atRight.right, 1024);
 }
 
@@ -50,6 +52,8 @@ TEST(RegionCaptureLayout, DecorationsCoverEverythingAFrameDrawsOverThePicture) {
     frame.hasSelection = true;
     frame.selection = Box{100, 100, 300, 200};
     frame.showGrips = true;
+    frame.selectionDpi = frame.pointerDpi = 96;
+    frame.colourText = NARROW_TEXT;
     Box boxes[MAX_DECORATIONS];
     const int count = decorationsOf(frame, boxes);
     // The selection with its border and grips must be repainted when it changes.

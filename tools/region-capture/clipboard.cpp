@@ -22,13 +22,13 @@ CopyResult copyToClipboard(HWND owner, const Picture& picture, const Box& box) {
     // Encode first, so the clipboard is held only for a moment.
     EncodedImage dib, png;
     if (!encodeDib(picture, box, dib)) return CopyResult::Failed;
-    const bool havePng = encodeWithGdiplus(picture, box, ImageFormat::Png, png);
+    const bool havePng = encodeWithGdiplus(picture, box, ImageFormat::Png, 0, png);
     if (!openClipboardPatiently(owner)) return CopyResult::Busy;
     EmptyClipboard();
     // The clipboard owns the memory once SetClipboardData succeeds.
     bool copied = SetClipboardData(CF_DIB, dib.memory.get()) != nullptr;
     if (copied) dib.memory.release();
-    const UINT pngFormat = RegisterClipboardFormatA("PNG");
+    const UINT pngFormat = RegisterClipboardFormatW(L"PNG");
     if (havePng && pngFormat && SetClipboardData(pngFormat, png.memory.get())) png.memory.release();
     CloseClipboard();
     return copied ? CopyResult::Copied : CopyResult::Failed;

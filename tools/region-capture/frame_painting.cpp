@@ -3,14 +3,13 @@
 #include <string.h>
 
 #include "magnifier_layout.h"
+#include "rect_conversion.h"
 
 namespace {
 
 constexpr COLORREF ACCENT = RGB(0, 174, 255);
 constexpr int MAX_UPDATE_BOXES = 64;
 
-RECT rectOf(const Box& box) { return RECT{box.left, box.top, box.right, box.bottom}; }
-Box boxOf(const RECT& rect) { return Box{rect.left, rect.top, rect.right, rect.bottom}; }
 
 // The update region as boxes; its bounding box when it has too many.
 int updateBoxes(HRGN update, Box* boxes) {
@@ -37,8 +36,25 @@ FramePainter::FramePainter(const Picture& frozen, Picture& back)
       back_(back),
       accent_(CreateSolidBrush(ACCENT)),
       black_(CreateSolidBrush(RGB(0, 0, 0))),
-      white_(CreateSolidBrush(RGB(255, 255, 255))),
-      font_(CreateFontA(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "")) {}
+      white_(CreateSolidBrush(RGB(255, 255, 255))) {}
+
+HFONT FramePainter::labelFont(int dpi) {
+    if (font_ && fontDpi_ == dpi) return font_.get();
+    font_.reset(CreateFontW(-scaled(LABEL_FONT_HEIGHT, dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L""));
+    fontDpi_ = dpi;
+    ScopedSelect font(back_.dc(), font_.get());
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(back_.dc(), WIDEST_COLOUR_TEXT, lstrlenW(WIDEST_COLOUR_TEXT), &size);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(back_.dc(), &metrics);
+    colourText_ = TextSize{size.cx, metrics.tmHeight};
+    return font_.get();
+}
+
+TextSize FramePainter::colourTextSize(int dpi) {
+    labelFont(dpi);
+    return colourText_;
+}
 
 void FramePainter::paint(const Frame& frame, HRGN update, HDC window) {
     Box boxes[MAX_UPDATE_BOXES];
@@ -74,14 +90,20 @@ void FramePainter::fill(const Box& box, HBRUSH brush) {
     FillRect(back_.dc(), &rect, brush);
 }
 
+void FramePainter::frameBox(const Box& box, int thickness, HBRUSH brush) {
+    fill(Box{box.left, box.top, box.right, box.top + thickness}, brush);
+    fill(Box{box.left, box.bottom - thickness, box.right, box.bottom}, brush);
+    fill(Box{box.left, box.top, box.left + thickness, box.bottom}, brush);
+    fill(Box{box.right - thickness, box.top, box.right, box.bottom}, brush);
+}
+
+void FramePainter::drawText(const wchar_t* text, const Box& place, UINT format) {
+    RECT rect = rectOf(place);
+    DrawTextW(back_.dc(), text, -1, &rect, format | DT_SINGLELINE | DT_NOPREFIX);
+}
+
 void FramePainter::drawDecorations(const Frame& frame) {
-    if (frame.showHover) {
-        const RECT rect = rectOf(frame.hover);
-        for (int i = 0; i < HOVER_LINE; ++i) {
-            const RECT line = {rect.left + i, rect.top + i, rect.right - i, rect.bottom - i};
-            FrameRect(back_.dc(), &line, accent_.get());
-        }
-    }
+    if (frame.showHover) frameBox(frame.hover, HOVER_LINE, accent_.get());
     if (frame.hasSelection) drawSelection(frame);
     if (frame.showPointerAids) {
         fill(Box{frame.canvas.left, frame.pointer.y, frame.canvas.right, frame.pointer.y + 1}, accent_.get());
@@ -93,54 +115,46 @@ void FramePainter::drawDecorations(const Frame& frame) {
 void FramePainter::drawSelection(const Frame& frame) {
     // The border lies just outside the box, so every chosen pixel stays visible.
     const Box& box = frame.selection;
-    const RECT border = rectOf(grown(box, 1));
-    FrameRect(back_.dc(), &border, accent_.get());
+    frameBox(grown(box, 1), 1, accent_.get());
     if (frame.showGrips) {
-        const int midX = (box.left + box.right) / 2, midY = (box.top + box.bottom) / 2;
-        const Point grips[8] = {{box.left - 1, box.top - 1}, {midX, box.top - 1},       {box.right, box.top - 1},
-                                {box.right, midY},           {box.right, box.bottom},   {midX, box.bottom},
-                                {box.left - 1, box.bottom},  {box.left - 1, midY}};
-        for (const Point& grip : grips)
-            fill(boxOfSize(grip.x - GRIP_SIZE / 2, grip.y - GRIP_SIZE / 2, GRIP_SIZE, GRIP_SIZE), accent_.get());
+        Box grips[GRIP_COUNT];
+        gripBoxes(box, frame.selectionDpi, grips);
+        for (const Box& grip : grips) fill(grip, accent_.get());
     }
-    const Box readout = readoutBox(box, frame.canvas);
+    const Box readout = readoutBox(box, frame.canvas, frame.selectionDpi);
     fill(readout, black_.get());
-    char text[48];
-    const int length = wsprintfA(text, "%d × %d", box.width(), box.height());
-    ScopedSelect font(back_.dc(), font_.get());
+    wchar_t text[48];
+    wsprintfW(text, L"%d × %d", box.width(), box.height());
+    ScopedSelect font(back_.dc(), labelFont(frame.selectionDpi));
     SetBkMode(back_.dc(), TRANSPARENT);
     SetTextColor(back_.dc(), RGB(255, 255, 255));
-    RECT textRect = rectOf(readout);
-    DrawTextA(back_.dc(), text, length, &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    drawText(text, readout, DT_CENTER | DT_VCENTER);
 }
 
 void FramePainter::drawMagnifier(const Frame& frame) {
-    const Box place = magnifierPlacement(frame.pointer, frame.canvas);
-    const int zoomed = MAGNIFIED_SPAN * ZOOM;
-    fill(place, black_.get());
+    const MagnifierLayout layout = magnifierLayout(frame.pointer, frame.canvas, frame.pointerDpi, frame.colourText);
+    fill(layout.box, black_.get());
     // Only the part of the source inside the canvas is enlarged; the rest stays black.
-    const Box wanted = magnifiedSource(frame.pointer);
-    const Box source = intersection(wanted, frame.canvas);
+    const Box source = intersection(layout.source, frame.canvas);
     if (!source.empty()) {
         SetStretchBltMode(back_.dc(), COLORONCOLOR);
-        StretchBlt(back_.dc(), place.left + (source.left - wanted.left) * ZOOM,
-                   place.top + (source.top - wanted.top) * ZOOM, source.width() * ZOOM, source.height() * ZOOM,
-                   frozen_.dc(), source.left, source.top, source.width(), source.height(), SRCCOPY);
+        StretchBlt(back_.dc(), layout.zoomed.left + (source.left - layout.source.left) * layout.zoom,
+                   layout.zoomed.top + (source.top - layout.source.top) * layout.zoom, source.width() * layout.zoom,
+                   source.height() * layout.zoom, frozen_.dc(), source.left, source.top, source.width(),
+                   source.height(), SRCCOPY);
     }
-    const int centre = (MAGNIFIED_SPAN / 2) * ZOOM;
-    const RECT pixel = {place.left + centre - 1, place.top + centre - 1, place.left + centre + ZOOM + 1,
-                        place.top + centre + ZOOM + 1};
-    FrameRect(back_.dc(), &pixel, white_.get());
-    const RECT outline = rectOf(place);
-    FrameRect(back_.dc(), &outline, white_.get());
+    // A dark line beside a light one shows over any colour, white included.
+    const int line = layout.line;
+    frameBox(grown(layout.centre, line), line, black_.get());
+    frameBox(grown(layout.centre, 2 * line), line, white_.get());
+    frameBox(layout.box, line, black_.get());
+    frameBox(grown(layout.box, -line), line, white_.get());
 
-    char decimal[32], hex[16];
+    wchar_t decimal[32], hex[16];
     colourTexts(frozen_.pixel(frame.pointer), decimal, hex);
-    ScopedSelect font(back_.dc(), font_.get());
+    ScopedSelect font(back_.dc(), labelFont(frame.pointerDpi));
     SetBkMode(back_.dc(), TRANSPARENT);
     SetTextColor(back_.dc(), RGB(255, 255, 255));
-    RECT line = {place.left + 4, place.top + zoomed + 2, place.right - 4, place.top + zoomed + 18};
-    DrawTextA(back_.dc(), decimal, -1, &line, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-    OffsetRect(&line, 0, 16);
-    DrawTextA(back_.dc(), hex, -1, &line, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    drawText(decimal, layout.texts[0], DT_LEFT);
+    drawText(hex, layout.texts[1], DT_LEFT);
 }

@@ -14,6 +14,8 @@ public:
     FramePainter(const FramePainter&) = delete;
     FramePainter& operator=(const FramePainter&) = delete;
 
+    // The magnifier's widest colour text in the label font at a DPI.
+    TextSize colourTextSize(int dpi);
     // update is the part of the window to repaint (in canvas coordinates).
     void paint(const Frame& frame, HRGN update, HDC window);
 
@@ -23,6 +25,11 @@ private:
     void drawSelection(const Frame& frame);
     void drawMagnifier(const Frame& frame);
     void fill(const Box& box, HBRUSH brush);
+    // A line of width thickness along the inside of box.
+    void frameBox(const Box& box, int thickness, HBRUSH brush);
+    void drawText(const wchar_t* text, const Box& place, UINT format);
+    // The label font for a DPI (made again only when the DPI changes).
+    HFONT labelFont(int dpi);
 
     const Picture& frozen_;
     Picture& back_;
@@ -30,4 +37,6 @@ private:
     UniqueBrush black_;
     UniqueBrush white_;
     UniqueFont font_;
+    int fontDpi_ = 0;
+    TextSize colourText_ = {0, 0};
 };

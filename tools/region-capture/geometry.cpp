@@ -66,6 +66,24 @@ Box resizedWithin(const Box& box, int dWidth, int dHeight, const Box& bounds) {
     return result;
 }
 
+Box visibleFrame(const Box& snapshot, const Box& windowNow, const Box& boundsNow) {
+    if (boundsNow.empty() || intersection(boundsNow, windowNow) != boundsNow) return snapshot;
+    return Box{snapshot.left + (boundsNow.left - windowNow.left), snapshot.top + (boundsNow.top - windowNow.top),
+               snapshot.right - (windowNow.right - boundsNow.right),
+               snapshot.bottom - (windowNow.bottom - boundsNow.bottom)};
+}
+
+RegionFit regionFit(const Box& region, const Box& virtualScreen) {
+    const Box common = intersection(region, virtualScreen);
+    if (common.empty()) return RegionFit::Outside;
+    return common == region ? RegionFit::Inside : RegionFit::PartlyOutside;
+}
+
+int scaled(int length, int dpi) {
+    const int result = (length * dpi + 48) / 96;
+    return result > 0 ? result : 1;
+}
+
 bool canHoldPicture(int width, int height) {
     // GDI coordinates stop at 32767; two 32-bit buffers of 64 Mpixels each
     // (512 MiB) are what a 32-bit process can still expect to get.

@@ -47,6 +47,20 @@ Box movedWithin(const Box& box, int dx, int dy, const Box& bounds);
 // and staying inside the bounds.
 Box resizedWithin(const Box& box, int dWidth, int dHeight, const Box& bounds);
 
+// A window's visible frame, where it stood when the screen was taken:
+// Windows 10 and 11 count invisible resize borders in the window's
+// rectangle, and desktop composition tells the frame without them
+// (boundsNow) for the window as it stands now (windowNow). Bounds that are
+// empty or reach outside the window are no frame, and the box stays.
+Box visibleFrame(const Box& snapshot, const Box& windowNow, const Box& boundsNow);
+
+// How a region asked for on the command line lies on the virtual screen.
+enum class RegionFit { Inside, PartlyOutside, Outside };
+RegionFit regionFit(const Box& region, const Box& virtualScreen);
+
+// A length given for 96 DPI, at the given DPI (rounded, at least 1).
+int scaled(int length, int dpi);
+
 // Whether a picture of this size can be held twice (frozen and back buffer)
 // in a 32-bit process.
 bool canHoldPicture(int width, int height);

@@ -3,6 +3,8 @@
 #include <objidl.h>
 #include <string.h>
 
+#include "entry_point.h"
+
 namespace {
 
 DWORD dibRowBytes(int width) { return (static_cast<DWORD>(width) * 3 + 3) & ~3u; }
@@ -50,6 +52,18 @@ using StartupFn = int(WINAPI*)(ULONG_PTR*, const GdiplusStartupInput*, void*);
 using ShutdownFn = void(WINAPI*)(ULONG_PTR);
 using CreateFromScan0Fn = int(WINAPI*)(INT, INT, INT, INT, BYTE*, void**);
 using SaveToStreamFn = int(WINAPI*)(void*, IStream*, const CLSID*, const void*);
+struct EncoderParameter {
+    GUID guid;
+    ULONG numberOfValues;
+    ULONG type;
+    void* value;
+};
+struct EncoderParameters {
+    UINT count;
+    EncoderParameter parameter[1];
+};
+constexpr ULONG ENCODER_VALUE_LONG = 4;
+const GUID ENCODER_QUALITY = {0x1D5BE4B5, 0xFA4A, 0x452D, {0x9C, 0xDD, 0x5D, 0xB3, 0x51, 0x05, 0xE7, 0xEB}};
 using DisposeImageFn = int(WINAPI*)(void*);
 using CreateStreamFn = HRESULT(WINAPI*)(HGLOBAL, BOOL, IStream**);
 constexpr INT PIXEL_FORMAT_32BPP_RGB = 0x00022009;
@@ -58,17 +72,12 @@ constexpr INT PIXEL_FORMAT_32BPP_RGB = 0x00022009;
 const CLSID PNG_ENCODER = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 const CLSID JPEG_ENCODER = {0x557CF401, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 
-template <typename Function>
-Function entry(HMODULE module, const char* name) {
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
 // Keeps GDI+ started for a scope.
 class GdiplusSession {
 public:
-    explicit GdiplusSession(HMODULE gdiplus) : shutdown_(entry<ShutdownFn>(gdiplus, "GdiplusShutdown")) {
+    explicit GdiplusSession(HMODULE gdiplus) : shutdown_(entryPoint<ShutdownFn>(gdiplus, "GdiplusShutdown")) {
         const GdiplusStartupInput input = {1, nullptr, FALSE, TRUE};
-        const auto startup = entry<StartupFn>(gdiplus, "GdiplusStartup");
+        const auto startup = entryPoint<StartupFn>(gdiplus, "GdiplusStartup");
         started_ = startup && shutdown_ && startup(&token_, &input, nullptr) == 0;
     }
     ~GdiplusSession() {
@@ -87,7 +96,7 @@ private:
 // A GDI+ image, disposed at the end of the scope.
 class GdiplusImage {
 public:
-    GdiplusImage(HMODULE gdiplus, void* image) : dispose_(entry<DisposeImageFn>(gdiplus, "GdipDisposeImage")), image_(image) {}
+    GdiplusImage(HMODULE gdiplus, void* image) : dispose_(entryPoint<DisposeImageFn>(gdiplus, "GdipDisposeImage")), image_(image) {}
     ~GdiplusImage() {
         if (image_ && dispose_) dispose_(image_);
     }
@@ -126,22 +135,6 @@ bool copyStream(IStream* stream, EncodedImage& image) {
     return locked.data() && SUCCEEDED(stream->Read(locked.data(), image.size, &read)) && read == image.size;
 }
 
-DWORD writeFile(const char* path, const EncodedImage& image) {
-    UniqueHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) return GetLastError();
-    DWORD error = 0;
-    {
-        LockedGlobal locked(image.memory.get());
-        DWORD written = 0;
-        if (!WriteFile(file.get(), locked.data(), image.size, &written, nullptr)) error = GetLastError();
-        else if (written != image.size) error = ERROR_DISK_FULL;
-    }
-    if (!file.close() && !error) error = GetLastError();
-    // A half-written picture is worse than none.
-    if (error) DeleteFileA(path);
-    return error;
-}
-
 }  // namespace
 
 bool encodeDib(const Picture& picture, const Box& box, EncodedImage& image) {
@@ -165,13 +158,14 @@ bool encodeBmpFile(const Picture& picture, const Box& box, EncodedImage& image) 
     return true;
 }
 
-bool encodeWithGdiplus(const Picture& picture, const Box& box, ImageFormat format, EncodedImage& image) {
-    Library gdiplus(LoadLibraryA("gdiplus.dll"));
-    Library ole32(LoadLibraryA("ole32.dll"));
+bool encodeWithGdiplus(const Picture& picture, const Box& box, ImageFormat format, int jpegQuality,
+                       EncodedImage& image) {
+    Library gdiplus(LoadLibraryW(L"gdiplus.dll"));
+    Library ole32(LoadLibraryW(L"ole32.dll"));
     if (!gdiplus || !ole32) return false;
-    const auto createStream = entry<CreateStreamFn>(ole32.get(), "CreateStreamOnHGlobal");
-    const auto createBitmap = entry<CreateFromScan0Fn>(gdiplus.get(), "GdipCreateBitmapFromScan0");
-    const auto saveToStream = entry<SaveToStreamFn>(gdiplus.get(), "GdipSaveImageToStream");
+    const auto createStream = entryPoint<CreateStreamFn>(ole32.get(), "CreateStreamOnHGlobal");
+    const auto createBitmap = entryPoint<CreateFromScan0Fn>(gdiplus.get(), "GdipCreateBitmapFromScan0");
+    const auto saveToStream = entryPoint<SaveToStreamFn>(gdiplus.get(), "GdipSaveImageToStream");
     if (!createStream || !createBitmap || !saveToStream) return false;
     GdiplusSession session(gdiplus.get());
     if (!session.started()) return false;
@@ -185,16 +179,16 @@ bool encodeWithGdiplus(const Picture& picture, const Box& box, ImageFormat forma
     IStream* created = nullptr;
     if (FAILED(createStream(nullptr, TRUE, &created))) return false;
     StreamReference stream(created);
-    const CLSID* encoder = format == ImageFormat::Jpeg ? &JPEG_ENCODER : &PNG_ENCODER;
-    if (saveToStream(bitmap, stream.get(), encoder, nullptr) != 0) return false;
+    const bool jpeg = format == ImageFormat::Jpeg;
+    ULONG quality = static_cast<ULONG>(jpegQuality);
+    const EncoderParameters parameters = {1, {{ENCODER_QUALITY, 1, ENCODER_VALUE_LONG, &quality}}};
+    if (saveToStream(bitmap, stream.get(), jpeg ? &JPEG_ENCODER : &PNG_ENCODER, jpeg ? &parameters : nullptr) != 0)
+        return false;
     return copyStream(stream.get(), image);
 }
 
-DWORD saveImage(const Picture& picture, const Box& box, const char* path) {
-    EncodedImage image;
-    const ImageFormat format = formatForPath(path);
-    const bool encoded = format == ImageFormat::Bmp ? encodeBmpFile(picture, box, image)
-                                                    : encodeWithGdiplus(picture, box, format, image);
-    if (!encoded) return ERROR_NOT_ENOUGH_MEMORY;
-    return writeFile(path, image);
+bool encodeFile(const Picture& picture, const Box& box, ImageFormat format, int jpegQuality, EncodedImage& image) {
+    if (format == ImageFormat::Bmp) return encodeBmpFile(picture, box, image);
+    if (format == ImageFormat::Unknown) return false;
+    return encodeWithGdiplus(picture, box, format, jpegQuality, image);
 }

@@ -16,9 +16,9 @@ struct EncodedImage {
 bool encodeDib(const Picture& picture, const Box& box, EncodedImage& image);
 // A BMP file: the same DIB behind a BITMAPFILEHEADER.
 bool encodeBmpFile(const Picture& picture, const Box& box, EncodedImage& image);
-// PNG or JPEG through the GDI+ flat API, which is loaded only when needed.
-bool encodeWithGdiplus(const Picture& picture, const Box& box, ImageFormat format, EncodedImage& image);
-
-// Encodes the box in the format of the path's extension (PNG when it has
-// none we know) and writes the file. Returns 0 or the Win32 error.
-DWORD saveImage(const Picture& picture, const Box& box, const char* path);
+// PNG or JPEG (at the given quality, 1 to 100) through the GDI+ flat API,
+// which is loaded only when needed.
+bool encodeWithGdiplus(const Picture& picture, const Box& box, ImageFormat format, int jpegQuality,
+                       EncodedImage& image);
+// The box in the file format given: BMP, PNG or JPEG.
+bool encodeFile(const Picture& picture, const Box& box, ImageFormat format, int jpegQuality, EncodedImage& image);

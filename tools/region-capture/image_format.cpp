@@ -2,30 +2,30 @@
 
 #include <windows.h>
 
-ImageFormat formatForPath(const char* path) {
-    const char* dot = nullptr;
-    for (const char* c = path; *c; ++c) {
-        if (*c == '.') dot = c;
-        if (*c == '\\' || *c == '/') dot = nullptr;
+ImageFormat formatForPath(const wchar_t* path) {
+    const wchar_t* dot = nullptr;
+    for (const wchar_t* c = path; *c; ++c) {
+        if (*c == L'.') dot = c;
+        if (*c == L'\\' || *c == L'/') dot = nullptr;
     }
     if (!dot) return ImageFormat::Unknown;
-    if (lstrcmpiA(dot, ".png") == 0) return ImageFormat::Png;
-    if (lstrcmpiA(dot, ".jpg") == 0 || lstrcmpiA(dot, ".jpeg") == 0 || lstrcmpiA(dot, ".jpe") == 0)
-        return ImageFormat::Jpeg;
-    if (lstrcmpiA(dot, ".bmp") == 0 || lstrcmpiA(dot, ".dib") == 0) return ImageFormat::Bmp;
+    if (lstrcmpiW(dot, L".png") == 0) return ImageFormat::Png;
+    if (lstrcmpiW(dot, L".jpg") == 0 || lstrcmpiW(dot, L".jpeg") == 0) return ImageFormat::Jpeg;
+    if (lstrcmpiW(dot, L".bmp") == 0) return ImageFormat::Bmp;
     return ImageFormat::Unknown;
 }
 
-const char* extensionOf(ImageFormat format) {
+const wchar_t* extensionOf(ImageFormat format) {
     switch (format) {
-    case ImageFormat::Jpeg: return ".jpg";
-    case ImageFormat::Bmp: return ".bmp";
-    default: return ".png";
+    case ImageFormat::Jpeg: return L".jpg";
+    case ImageFormat::Bmp: return L".bmp";
+    default: return L".png";
     }
 }
 
-void defaultFileName(char* name, int size, int year, int month, int day, int hour, int minute, int second) {
-    char text[64];
-    wsprintfA(text, "截图_%04d%02d%02d_%02d%02d%02d.png", year, month, day, hour, minute, second);
-    lstrcpynA(name, text, size);
+void defaultFileName(wchar_t* name, const wchar_t* prefix, int year, int month, int day, int hour, int minute,
+                     int second) {
+    wchar_t text[64];
+    wsprintfW(text, L"%.20s_%04d%02d%02d_%02d%02d%02d.png", prefix, year, month, day, hour, minute, second);
+    lstrcpynW(name, text, 64);
 }

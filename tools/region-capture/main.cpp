@@ -1,13 +1,19 @@
 #include <windows.h>
 
 #include "command_line.h"
+#include "exit_codes.h"
+#include "output_name.h"
 #include "overlay.h"
 #include "picture.h"
+#include "reporting.h"
+#include "single_instance.h"
 #include "texts.h"
+#include "unattended.h"
 #include "window_finder.h"
 
 // Region capture: freezes the whole virtual screen, lets the user choose a
-// box on it, and copies it to the clipboard or saves it.
+// box on it, and copies it to the clipboard or saves it; or, given a file
+// and a region, saves that region without showing anything.
 
 namespace {
 
@@ -16,39 +22,95 @@ Box virtualScreen() {
     return boxOfSize(left, top, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
 }
 
-int fail(const char* text) {
-    MessageBoxA(nullptr, text, TOOL_TITLE, MB_OK | MB_ICONERROR | MB_TOPMOST);
-    return EXIT_FAULT;
+const wchar_t* argumentErrorText(ArgumentError error) {
+    const Texts& t = texts();
+    switch (error) {
+    case ArgumentError::OutNeedsPath: return t.outNeedsPath;
+    case ArgumentError::RegionNeedsBox: return t.regionNeedsBox;
+    case ArgumentError::DelayNeedsSeconds: return t.delayNeedsSeconds;
+    case ArgumentError::QualityNeedsNumber: return t.qualityNeedsNumber;
+    case ArgumentError::Repeated: return t.repeatedOption;
+    default: return t.unknownArgument;
+    }
+}
+
+const wchar_t* nameRefusalText(NameVerdict verdict) {
+    switch (verdict) {
+    case NameVerdict::UnknownExtension: return texts().unknownExtension;
+    case NameVerdict::Device: return texts().deviceName;
+    default: return texts().invalidName;
+    }
+}
+
+// "X,Y,W,H", as --region takes it.
+WideText regionText(const Box& box) {
+    WideText text;
+    text.appendNumber(box.left).append(L",").appendNumber(box.top).append(L",");
+    text.appendNumber(box.width()).append(L",").appendNumber(box.height());
+    return text;
+}
+
+int refuse(const WideText& text, bool boxAllowed, int exitCode) {
+    reportProblem(text.text(), boxAllowed);
+    return exitCode;
+}
+
+int runInteractive(const Options& options, const Box& screen) {
+    const bool boxAllowed = !options.outPath;
+    if (!canHoldPicture(screen.width(), screen.height())) {
+        WideText size;
+        size.appendNumber(screen.width()).append(L" × ").appendNumber(screen.height());
+        return refuse(formatText(texts().screenTooLarge, {size.text()}), boxAllowed, EXIT_START_FAILED);
+    }
+    // The picture is taken before anything of ours is on screen.
+    Picture frozen;
+    Picture back;
+    if (!grabScreen(frozen, screen) || !back.create(screen.width(), screen.height()))
+        return refuse(formatText(texts().grabFailed, {}), boxAllowed, EXIT_START_FAILED);
+    WindowFinder windows;
+    windows.snapshot();
+    Overlay overlay(frozen, back, screen, windows, options);
+    if (!overlay.create()) return refuse(formatText(texts().noWindow, {}), boxAllowed, EXIT_START_FAILED);
+    return overlay.run();
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    const Options options = parseCommandLine(GetCommandLineA());
-    if (!options.valid) {
-        char text[sizeof USAGE + 128];
-        wsprintfA(text, "%s%s\n\n%s", BAD_ARGUMENTS, options.error, USAGE);
-        return fail(text);
+    const Options options = parseCommandLine(GetCommandLineW());
+    // A script that names a file must never wait on a message box.
+    const bool boxAllowed = !options.outPath;
+    if (!options.valid()) {
+        const WideText why = formatText(argumentErrorText(options.error), {options.errorWord});
+        return refuse(formatText(texts().badArguments, {why.text()}), boxAllowed, EXIT_BAD_ARGUMENTS);
     }
     if (options.help) {
-        MessageBoxA(nullptr, USAGE, TOOL_TITLE, MB_OK | MB_ICONINFORMATION);
+        showUsage();
         return EXIT_TAKEN;
     }
-
-    const Box screen = virtualScreen();
-    if (!canHoldPicture(screen.width(), screen.height())) {
-        char text[128];
-        wsprintfA(text, SCREEN_TOO_LARGE, screen.width(), screen.height());
-        return fail(text);
+    if (options.outPath) {
+        const NameVerdict verdict = checkOutputName(options.outPath);
+        if (verdict != NameVerdict::Fine)
+            return refuse(formatText(nameRefusalText(verdict), {options.outPath}), false, EXIT_NAME_REFUSED);
     }
-    // The picture is taken before anything of ours is on screen.
-    Picture frozen;
-    if (!grabScreen(frozen, screen)) return fail(GRAB_FAILED);
-    WindowFinder windows;
-    windows.snapshot();
-    Picture back;
-    if (!back.create(screen.width(), screen.height())) return fail(GRAB_FAILED);
+    // The second copy only says so on a stream: the first one's overlay is in front.
+    OverlayClaim claim;
+    if (!options.unattended() && !claim.claim())
+        return refuse(formatText(texts().alreadyRunning, {}), false, EXIT_ALREADY_RUNNING);
 
-    Overlay overlay(frozen, back, screen, windows, options);
-    return overlay.run();
+    if (options.delaySeconds) Sleep(static_cast<DWORD>(options.delaySeconds) * 1000);
+    const Box screen = virtualScreen();
+    if (options.hasRegion) {
+        const RegionFit fit = regionFit(options.region, screen);
+        if (fit != RegionFit::Inside) {
+            const WideText region = regionText(options.region), whole = regionText(screen);
+            const wchar_t* pattern = fit == RegionFit::Outside ? texts().regionOutside : texts().regionPartlyOutside;
+            return refuse(formatText(pattern, {region.text(), whole.text()}), boxAllowed, EXIT_REGION_OFF_SCREEN);
+        }
+    }
+    if (!options.unattended()) return runInteractive(options, screen);
+    // Unattended copies do not claim the overlay, so several can run at once;
+    // but a shown overlay would be in their picture.
+    if (overlayOfAnotherCopy()) return refuse(formatText(texts().alreadyRunning, {}), false, EXIT_ALREADY_RUNNING);
+    return captureUnattended(options);
 }

@@ -5,19 +5,22 @@
 #include "clipboard.h"
 #include "image_encoding.h"
 #include "key_actions.h"
+#include "monitor_dpi.h"
+#include "rect_conversion.h"
+#include "reporting.h"
 #include "save_dialog.h"
+#include "saving.h"
+#include "single_instance.h"
 #include "texts.h"
 
 namespace {
-
-RECT rectOf(const Box& box) { return RECT{box.left, box.top, box.right, box.bottom}; }
 
 Point pointOf(LPARAM lParam) { return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
 
 // The cursor over each grip: the arrows tell which way it resizes.
-LPCSTR cursorFor(Grip grip) {
+LPCWSTR cursorFor(Grip grip) {
     switch (grip) {
     case Grip::Inside: return IDC_SIZEALL;
     case Grip::TopLeft: case Grip::BottomRight: return IDC_SIZENWSE;
@@ -44,21 +47,24 @@ Overlay::Overlay(const Picture& frozen, Picture& back, const Box& virtualScreen,
     if (GetCursorPos(&cursor)) pointer_ = clampedToCanvas(screenToCanvas(Point{cursor.x, cursor.y}, virtualScreen));
 }
 
-int Overlay::run() {
-    const HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSA windowClass = {};
+bool Overlay::create() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW windowClass = {};
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
-    windowClass.lpszClassName = CLASS_NAME;
-    if (!RegisterClassA(&windowClass)) return EXIT_FAULT;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.lpszClassName = OVERLAY_CLASS;
+    if (!RegisterClassW(&windowClass)) return false;
     // Created hidden and shown with SetWindowPos: the show state the starting
     // program asks for (minimised) must not apply to the overlay.
-    window_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, CLASS_NAME, TOOL_TITLE, WS_POPUP,
+    window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, OVERLAY_CLASS, texts().title, WS_POPUP,
                               virtualScreen_.left, virtualScreen_.top, virtualScreen_.width(),
                               virtualScreen_.height(), nullptr, nullptr, instance, this);
-    if (!window_) return EXIT_FAULT;
+    return window_ != nullptr;
+}
+
+int Overlay::run() {
     SetWindowPos(window_, HWND_TOPMOST, virtualScreen_.left, virtualScreen_.top, virtualScreen_.width(),
                  virtualScreen_.height(), SWP_SHOWWINDOW);
     SetForegroundWindow(window_);
@@ -67,21 +73,21 @@ int Overlay::run() {
     refresh();
 
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return exitCode_;
 }
 
 LRESULT CALLBACK Overlay::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* created = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created->lpCreateParams));
+        auto* created = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created->lpCreateParams));
         reinterpret_cast<Overlay*>(created->lpCreateParams)->window_ = window;
     }
-    auto* overlay = reinterpret_cast<Overlay*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!overlay) return DefWindowProcA(window, message, wParam, lParam);
+    auto* overlay = reinterpret_cast<Overlay*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!overlay) return DefWindowProcW(window, message, wParam, lParam);
     return overlay->handle(message, wParam, lParam);
 }
 
@@ -109,9 +115,10 @@ LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             refresh();
         }
         return 0;
+    case WM_COME_FORWARD: comeForward(); return 0;
     case WM_DESTROY: PostQuitMessage(exitCode_); return 0;
     }
-    return DefWindowProcA(window_, message, wParam, lParam);
+    return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 Point Overlay::clampedToCanvas(Point p) const {
@@ -193,7 +200,7 @@ bool Overlay::onSetCursor() {
                       : selection_.phase() == Phase::Moving || selection_.phase() == Phase::Resizing
                           ? selection_.heldGrip()
                           : Grip::Outside;
-    SetCursor(LoadCursorA(nullptr, cursorFor(grip)));
+    SetCursor(LoadCursorW(nullptr, cursorFor(grip)));
     return true;
 }
 
@@ -202,39 +209,41 @@ void Overlay::onPaint() {
     GetUpdateRgn(window_, update.get(), FALSE);
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window_, &paint);
-    painter_.paint(currentFrame(), update.get(), dc);
+    painter_.paint(shown_, update.get(), dc);
     EndPaint(window_, &paint);
 }
 
-Frame Overlay::currentFrame() const {
+Frame Overlay::currentFrame() {
     Frame frame = {};
     frame.canvas = canvas_;
     frame.hasSelection = selection_.hasBox();
     frame.selection = selection_.box();
     frame.showGrips = selection_.phase() == Phase::Selected;
+    const Box& box = frame.selection;
+    frame.selectionDpi = monitorDpiAt(Point{(box.left + box.right) / 2 + virtualScreen_.left,
+                                            (box.top + box.bottom) / 2 + virtualScreen_.top});
     frame.showHover = selection_.phase() == Phase::Choosing || selection_.phase() == Phase::Pressed;
     if (frame.showHover) frame.hover = hoveredWindow();
     frame.showPointerAids = selection_.choosing();
     frame.pointer = pointer_;
+    frame.pointerDpi = monitorDpiAt(Point{pointer_.x + virtualScreen_.left, pointer_.y + virtualScreen_.top});
+    frame.colourText = painter_.colourTextSize(frame.pointerDpi);
     return frame;
 }
 
 void Overlay::refresh() {
-    Box next[MAX_DECORATIONS];
-    const int nextCount = decorationsOf(currentFrame(), next);
-    bool same = nextCount == shownCount_;
-    for (int i = 0; same && i < nextCount; ++i) same = next[i] == shown_[i];
-    if (same) return;
-    for (int i = 0; i < shownCount_; ++i) {
-        const RECT rect = rectOf(shown_[i]);
+    const Frame next = currentFrame();
+    if (shownYet_ && sameLook(next, shown_)) return;
+    // What the old frame drew and what the new one draws.
+    Box boxes[2 * MAX_DECORATIONS];
+    int count = shownYet_ ? decorationsOf(shown_, boxes) : 0;
+    count += decorationsOf(next, boxes + count);
+    for (int i = 0; i < count; ++i) {
+        const RECT rect = rectOf(boxes[i]);
         InvalidateRect(window_, &rect, FALSE);
     }
-    for (int i = 0; i < nextCount; ++i) {
-        const RECT rect = rectOf(next[i]);
-        InvalidateRect(window_, &rect, FALSE);
-        shown_[i] = next[i];
-    }
-    shownCount_ = nextCount;
+    shown_ = next;
+    shownYet_ = true;
 }
 
 void Overlay::take() {
@@ -242,14 +251,14 @@ void Overlay::take() {
         MessageBeep(MB_OK);
         return;
     }
-    if (options_.outPath[0]) {
+    if (options_.outPath) {
         if (saveTo(options_.outPath)) finish(EXIT_TAKEN);
         return;
     }
     switch (copyToClipboard(window_, frozen_, selection_.box())) {
     case CopyResult::Copied: finish(EXIT_TAKEN); break;
-    case CopyResult::Busy: showMessage(CLIPBOARD_BUSY, MB_ICONWARNING); break;
-    case CopyResult::Failed: showMessage(CLIPBOARD_FAILED, MB_ICONERROR); break;
+    case CopyResult::Busy: showMessage(texts().clipboardBusy, MB_ICONWARNING); break;
+    case CopyResult::Failed: showMessage(texts().clipboardFailed, MB_ICONERROR); break;
     }
 }
 
@@ -258,23 +267,22 @@ void Overlay::saveWithDialog() {
         MessageBeep(MB_OK);
         return;
     }
-    char path[MAX_PATH];
-    if (askSavePath(window_, path, sizeof path) && saveTo(path)) finish(EXIT_TAKEN);
+    const WideText path = askSavePath(window_);
+    if (path.length() && saveTo(path.text())) finish(EXIT_TAKEN);
 }
 
-bool Overlay::saveTo(const char* path) {
-    const DWORD error = saveImage(frozen_, selection_.box(), path);
+bool Overlay::saveTo(const wchar_t* path) {
+    const DWORD error = savePicture(frozen_, selection_.box(), path, options_.jpegQuality);
     if (!error) return true;
-    char reason[512] = "";
-    if (error == ERROR_NOT_ENOUGH_MEMORY) {
-        lstrcpynA(reason, ENCODING_FAILED, sizeof reason);
-    } else if (!FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, reason,
-                               sizeof reason, nullptr)) {
-        wsprintfA(reason, "错误 %lu", error);
+    const WideText text = saveFailureText(path, error);
+    // A script that named the file hears why on standard error and gets the code;
+    // a person keeps the selection and can save elsewhere.
+    if (options_.outPath) {
+        reportProblem(text.text(), false);
+        finish(EXIT_SAVE_FAILED);
+    } else {
+        showMessage(text.text(), MB_ICONERROR);
     }
-    char text[MAX_PATH + 600];
-    wsprintfA(text, SAVE_FAILED, path, reason);
-    showMessage(text, MB_ICONERROR);
     return false;
 }
 
@@ -294,6 +302,13 @@ void Overlay::finish(int exitCode) {
     DestroyWindow(window_);
 }
 
-void Overlay::showMessage(const char* text, UINT icon) {
-    MessageBoxA(window_, text, TOOL_TITLE, MB_OK | MB_TOPMOST | icon);
+void Overlay::showMessage(const wchar_t* text, UINT icon) {
+    MessageBoxW(window_, text, texts().title, MB_OK | MB_TOPMOST | icon);
+}
+
+void Overlay::comeForward() {
+    // A message box or the Save dialog of ours stays in front of the overlay.
+    const HWND front = GetLastActivePopup(window_);
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(front ? front : window_);
 }

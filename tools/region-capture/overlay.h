@@ -2,28 +2,24 @@
 #include <windows.h>
 
 #include "command_line.h"
+#include "exit_codes.h"
 #include "frame.h"
 #include "frame_painting.h"
 #include "picture.h"
 #include "selection.h"
 #include "window_finder.h"
 
-// Exit codes of the tool.
-constexpr int EXIT_TAKEN = 0;      // copied or saved
-constexpr int EXIT_CANCELLED = 1;
-constexpr int EXIT_FAULT = 2;
-
 // The borderless topmost window over the whole virtual screen where the
 // user chooses what to take.
 class Overlay {
 public:
-    static constexpr const char* CLASS_NAME = "ZelvikRegionOverlay";
-
     Overlay(const Picture& frozen, Picture& back, const Box& virtualScreen, const WindowFinder& windows,
             const Options& options);
     Overlay(const Overlay&) = delete;
     Overlay& operator=(const Overlay&) = delete;
 
+    // Makes the overlay's window; false when it cannot be made.
+    bool create();
     // Shows the overlay and runs until the user takes or cancels; returns the exit code.
     int run();
 
@@ -41,14 +37,15 @@ private:
 
     void take();
     void saveWithDialog();
-    bool saveTo(const char* path);
+    bool saveTo(const wchar_t* path);
+    void comeForward();
     void cancel();
     void finish(int exitCode);
-    void showMessage(const char* text, UINT icon);
+    void showMessage(const wchar_t* text, UINT icon);
 
     Point clampedToCanvas(Point p) const;
     Box hoveredWindow() const;
-    Frame currentFrame() const;
+    Frame currentFrame();
     // Repaints what changed between the frame on screen and the current one.
     void refresh();
 
@@ -63,6 +60,6 @@ private:
     bool takeOnRelease_ = false;
     HWND window_ = nullptr;
     int exitCode_ = EXIT_CANCELLED;
-    Box shown_[MAX_DECORATIONS];
-    int shownCount_ = 0;
+    Frame shown_ = {};  // what is on screen
+    bool shownYet_ = false;
 };

@@ -1,12 +1,44 @@
 #include "window_finder.h"
 
+#include "entry_point.h"
+#include "rect_conversion.h"
+
 namespace {
 
-Box boxOf(const RECT& rect) { return Box{rect.left, rect.top, rect.right, rect.bottom}; }
+using DwmGetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, void*, DWORD);
+constexpr DWORD EXTENDED_FRAME_BOUNDS = 9;  // DWMWA_EXTENDED_FRAME_BOUNDS
+constexpr DWORD CLOAKED = 14;               // DWMWA_CLOAKED
+
+// Desktop composition's window attributes, where the system has them
+// (Vista and later); dwmapi is loaded on first use and stays.
+DwmGetWindowAttributeFn dwmAttribute() {
+    static bool looked = false;
+    static DwmGetWindowAttributeFn function = nullptr;
+    if (!looked) {
+        looked = true;
+        function = entryPoint<DwmGetWindowAttributeFn>(LoadLibraryW(L"dwmapi.dll"), "DwmGetWindowAttribute");
+    }
+    return function;
+}
 
 Box windowBox(HWND window) {
     RECT rect;
     return GetWindowRect(window, &rect) ? boxOf(rect) : Box{0, 0, 0, 0};
+}
+
+// Windows 10 keeps some windows of other desktops and suspended apps
+// "visible" but hidden by composition; they are not on screen.
+bool isCloaked(HWND window) {
+    const DwmGetWindowAttributeFn attribute = dwmAttribute();
+    DWORD cloaked = 0;
+    return attribute && SUCCEEDED(attribute(window, CLOAKED, &cloaked, sizeof cloaked)) && cloaked;
+}
+
+Box visibleFrameOf(HWND window, const Box& snapshot) {
+    const DwmGetWindowAttributeFn attribute = dwmAttribute();
+    RECT bounds;
+    if (!attribute || FAILED(attribute(window, EXTENDED_FRAME_BOUNDS, &bounds, sizeof bounds))) return snapshot;
+    return visibleFrame(snapshot, windowBox(window), boxOf(bounds));
 }
 
 }  // namespace
@@ -30,8 +62,11 @@ void WindowFinder::snapshot() {
 
 Box WindowFinder::boxAt(Point screenPoint, bool children) const {
     for (int i = 0; i < count_; ++i) {
-        if (!boxes_[i].contains(screenPoint)) continue;
-        if (!children) return boxes_[i];
+        if (!boxes_[i].contains(screenPoint) || isCloaked(windows_[i])) continue;
+        // A point on an invisible resize border belongs to the window behind.
+        const Box frame = visibleFrameOf(windows_[i], boxes_[i]);
+        if (!frame.contains(screenPoint)) continue;
+        if (!children) return frame;
         HWND found = windows_[i];
         for (;;) {
             POINT client = {screenPoint.x, screenPoint.y};
@@ -45,6 +80,6 @@ Box WindowFinder::boxAt(Point screenPoint, bool children) const {
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
     const POINT point = {screenPoint.x, screenPoint.y};
-    if (GetMonitorInfoA(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &monitor)) return boxOf(monitor.rcMonitor);
+    if (GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &monitor)) return boxOf(monitor.rcMonitor);
     return Box{0, 0, 0, 0};
 }

@@ -9,7 +9,8 @@ class WindowFinder {
 public:
     // Takes the snapshot; call before the overlay exists.
     void snapshot();
-    // The screen box of the frontmost window under the point, or of the
+    // The visible frame of the frontmost window under the point (without
+    // the invisible borders of Windows 10 and 11), or the box of the
     // deepest visible child control when children is true; the monitor's
     // box when no window is there.
     Box boxAt(Point screenPoint, bool children) const;

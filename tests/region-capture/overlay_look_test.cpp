@@ -1,0 +1,156 @@
+// What the overlay draws, read back from the screen: grips, the size
+// readout and the magnifier over a white window.
+#include "capture_fixture.h"
+#include "frame.h"
+#include "magnifier_layout.h"
+#include "solid_window.h"
+
+namespace {
+
+using RegionCaptureLook = RegionCaptureFixture;
+
+constexpr uint32_t ACCENT = 0x00AEFF;
+constexpr uint32_t BLACK = 0x000000, WHITE = 0xFFFFFF;
+
+// The screen's pixels in a box, as 0x00RRGGBB.
+TestImage screenPixels(const Box& box) {
+    TestImage image;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = box.width();
+    info.bmiHeader.biHeight = -box.height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    if (BitBlt(memory, 0, 0, box.width(), box.height(), screen, box.left, box.top, SRCCOPY)) {
+        GdiFlush();
+        image.width = box.width();
+        image.height = box.height();
+        const auto* pixels = static_cast<const uint32_t*>(bits);
+        image.pixels.assign(pixels, pixels + static_cast<size_t>(box.width()) * box.height());
+        for (uint32_t& pixel : image.pixels) pixel &= 0xFFFFFF;
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return image;
+}
+
+// Whether every pixel of the box on screen has the colour.
+bool allOf(const Box& box, uint32_t colour) {
+    const TestImage pixels = screenPixels(box);
+    if (!pixels.valid()) return false;
+    for (uint32_t pixel : pixels.pixels)
+        if (pixel != colour) return false;
+    return true;
+}
+
+Box screenBox() {
+    return Box{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+// The grips of a selection, each drawn whole in the accent colour (as far as the screen reaches).
+::testing::AssertionResult gripsShown(const Box& selection) {
+    Box grips[GRIP_COUNT];
+    gripBoxes(selection, 96, grips);
+    for (Box& grip : grips) grip = intersection(grip, screenBox());
+    const bool shown = waitUntil([&] {
+        for (const Box& grip : grips)
+            if (!allOf(grip, ACCENT)) return false;
+        return true;
+    }, 5000);
+    if (shown) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    for (const Box& grip : grips)
+        if (!allOf(grip, ACCENT)) failure << "grip at " << grip.left << "," << grip.top << " is not whole; ";
+    return failure;
+}
+
+// The label font's widest colour text, measured as the tool measures it.
+TextSize colourTextAt96Dpi() {
+    const HDC screen = GetDC(nullptr);
+    const HFONT font = CreateFontW(-LABEL_FONT_HEIGHT, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"");
+    const HGDIOBJ previous = SelectObject(screen, font);
+    SIZE size = {};
+    GetTextExtentPoint32W(screen, WIDEST_COLOUR_TEXT, lstrlenW(WIDEST_COLOUR_TEXT), &size);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, previous);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return TextSize{size.cx, metrics.tmHeight};
+}
+
+TEST_F(RegionCaptureLook, GripsComeBackWhenADragMoveEnds) {
+    startTool("--region 300,300,100,80");
+    ASSERT_TRUE(gripsShown(Box{300, 300, 400, 380}));
+    dragMouse(POINT{350, 340}, POINT{380, 360});
+    EXPECT_TRUE(gripsShown(Box{330, 320, 430, 400}));
+    pressKey(VK_RETURN);
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, RECT{330, 320, 430, 400}));
+}
+
+TEST_F(RegionCaptureLook, TheSizeReadoutLeavesEveryGripInSight) {
+    const Box selections[] = {{300, 300, 340, 330}, {300, 0, 340, 30}};
+    for (const Box& selection : selections) {
+        SCOPED_TRACE(testing::Message() << selection.left << "," << selection.top);
+        startTool("--region " + std::to_string(selection.left) + "," + std::to_string(selection.top) + "," +
+                  std::to_string(selection.width()) + "," + std::to_string(selection.height()));
+        EXPECT_TRUE(gripsShown(selection));
+        pressKey(VK_ESCAPE);
+        pressKey(VK_ESCAPE);
+        ASSERT_EQ(session_->waitForExit(), 1u);
+    }
+}
+
+TEST_F(RegionCaptureLook, TheMagnifierShowsItsCentreAndEdgeOverWhiteAndTheWholeColourText) {
+    // Beside the pattern window, which the fixture wants in sight.
+    SolidWindow white(RECT{620, 100, 1020, 760}, WHITE);
+    ASSERT_TRUE(white.waitUntilShown());
+    startTool();
+    // A drag up and to the left: the magnifier then lies over the undimmed white selection.
+    moveMouse(1000, 740);
+    mouseButton(true);
+    moveMouse(800, 400);
+    moveMouse(640, 120);
+    const TextSize text = colourTextAt96Dpi();
+    const MagnifierLayout layout = magnifierLayout(Point{640, 120}, screenBox(), 96, text);
+    ASSERT_TRUE(waitUntil([&] { return allOf(boxOfSize(layout.zoomed.left, layout.zoomed.top, 8, 8), WHITE) &&
+                                       allOf(boxOfSize(layout.box.left, layout.box.top, 8, 1), BLACK); }, 5000))
+        << "the magnifier did not appear where its layout puts it";
+    const int line = layout.line;
+    // The edge: a dark line outside a light one, against the white selection around it.
+    const Box box = layout.box;
+    EXPECT_TRUE(allOf(Box{box.left, box.top, box.right, box.top + line}, BLACK)) << "top edge";
+    EXPECT_TRUE(allOf(Box{box.right - line, box.top, box.right, box.bottom}, BLACK)) << "right edge";
+    EXPECT_TRUE(allOf(Box{box.left + line, box.top + line, box.right - line, box.top + 2 * line}, WHITE));
+    EXPECT_TRUE(allOf(Box{box.left, box.top - 1, box.right, box.top}, WHITE)) << "the selection around it";
+    // The pointer's enlarged pixel, white, framed dark then light.
+    EXPECT_TRUE(allOf(layout.centre, WHITE));
+    const Box ring = grown(layout.centre, line);
+    EXPECT_TRUE(allOf(Box{ring.left, ring.top, ring.right, ring.top + line}, BLACK)) << "the centre's mark";
+    EXPECT_TRUE(allOf(Box{ring.left, ring.bottom - line, ring.right, ring.bottom}, BLACK)) << "the centre's mark";
+    // "RGB(255, 255, 255)" drawn whole: its ink ends where the measured text ends, inside the box.
+    const Box line1 = layout.texts[0];
+    const TestImage ink = screenPixels(line1);
+    ASSERT_TRUE(ink.valid());
+    int rightmost = -1;
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x)
+            if (ink.at(x, y) != BLACK && x > rightmost) rightmost = x;
+    EXPECT_GT(rightmost, text.width * 9 / 10) << "the text is cut short";
+    EXPECT_LT(rightmost, text.width) << "more ink than the measured text";
+    mouseButton(false);
+    pressKey(VK_ESCAPE);
+    pressKey(VK_ESCAPE);
+    EXPECT_EQ(session_->waitForExit(), 1u);
+}
+
+}  // namespace

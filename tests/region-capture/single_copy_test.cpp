@@ -1,0 +1,58 @@
+// One overlay at a time: a copy started while one is up leaves it alone,
+// brings it to the front and ends with its own code.
+#include "capture_fixture.h"
+#include "tool_run.h"
+#include "wide_files.h"
+
+namespace {
+
+using RegionCaptureSecondCopy = RegionCaptureFixture;
+
+TEST_F(RegionCaptureSecondCopy, LeavesTheFirstAloneAndBringsItToTheFront) {
+    startTool("--region 250,200,60,40");
+    FocusWindow elsewhere;
+    const std::wstring path = temporaryFolder() + L"second-copy.bmp";
+    removeFile(path);
+    const struct {
+        const char* what;
+        std::wstring arguments;
+    } cases[] = {
+        {"interactive", L""},
+        {"interactive with a region", L"--region 260,210,80,60"},
+        // It would take the first one's dimmed overlay as its picture.
+        {"unattended", L"--out " + quoted(path) + L" --region 260,210,80,60"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        elsewhere.activate();
+        ASSERT_TRUE(waitUntil([&] {
+            pumpMessages();
+            return GetForegroundWindow() == elsewhere.hwnd();
+        })) << "the test's window did not get the keyboard";
+        const ToolRun second = runTool(c.arguments);
+        EXPECT_EQ(second.exitCode, 6u) << second.error;
+        EXPECT_EQ(second.windowsShown, 0);
+        EXPECT_FALSE(fileExists(path));
+        EXPECT_TRUE(session_->running());
+        EXPECT_TRUE(waitUntil([&] {
+            pumpMessages();
+            return session_->overlayHasKeyboard();
+        })) << "the first copy's overlay was not brought to the front";
+    }
+    // The first copy's selection and picture are as they were.
+    pressKey(VK_RETURN);
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, RECT{250, 200, 310, 240}));
+}
+
+TEST_F(RegionCaptureSecondCopy, AfterTheFirstHasEndedTheNextStartsAsUsual) {
+    startTool();
+    pressKey(VK_ESCAPE);
+    ASSERT_EQ(session_->waitForExit(), 1u);
+    startTool("--region 250,200,60,40");
+    pressKey(VK_RETURN);
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, RECT{250, 200, 310, 240}));
+}
+
+}  // namespace

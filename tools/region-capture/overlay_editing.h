@@ -23,6 +23,7 @@ public:
     // A tool is chosen, so that drags inside the selection draw.
     bool toolChosen() const { return editor_.tool() != Tool::None; }
     bool typing() const { return editor_.typing(); }
+    bool textTool() const { return editor_.tool() == Tool::Text; }
     bool drawing() const { return editor_.drawing(); }
     bool overToolbar(Point p) const { return !toolbar_.empty() && toolbar_.contains(p); }
 

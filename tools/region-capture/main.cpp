@@ -81,7 +81,7 @@ int runPin(const wchar_t* sectionText) {
     static const PinCommands commands = {copyPin, savePin};
     HANDLE section = nullptr;
     if (!parsePinHandle(sectionText, section)) return EXIT_BAD_ARGUMENTS;
-    return runPinMode(section, commands) == 0 ? EXIT_TAKEN : EXIT_START_FAILED;
+    return runPinMode(section, commands) ? EXIT_TAKEN : EXIT_START_FAILED;
 }
 
 int runInteractive(const Options& options, const Box& screen) {

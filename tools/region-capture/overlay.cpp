@@ -130,13 +130,7 @@ LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-Point Overlay::clampedToCanvas(Point p) const {
-    if (p.x < canvas_.left) p.x = canvas_.left;
-    if (p.y < canvas_.top) p.y = canvas_.top;
-    if (p.x >= canvas_.right) p.x = canvas_.right - 1;
-    if (p.y >= canvas_.bottom) p.y = canvas_.bottom - 1;
-    return p;
-}
+Point Overlay::clampedToCanvas(Point p) const { return clampedInto(p, canvas_); }
 
 Box Overlay::hoveredWindow() const {
     const Point screen{pointer_.x + virtualScreen_.left, pointer_.y + virtualScreen_.top};

@@ -53,6 +53,9 @@ private:
     EditorRequest pressToolbar(int button);
     ToolbarLook look() const;
     Box tooltipBox() const;
+    const wchar_t* tipText() const;
+    // Made when first needed, to keep the start quick.
+    HFONT tipFont() const;
 
     Box canvas_;
     int dpi_;
@@ -61,7 +64,8 @@ private:
     Editor editor_;
     AnnotatedPicture annotated_;
     ToolbarPictures pictures_;
-    UniqueFont tipFont_;
+    bool picturesLoaded_ = false;
+    mutable UniqueFont tipFont_;
     Box selection_{0, 0, 0, 0};
     Box toolbar_{0, 0, 0, 0};
     int hovered_ = -1;

@@ -8,6 +8,7 @@
 #include "monitor_dpi.h"
 #include "magnifier_layout.h"
 #include "pin_handover.h"
+#include "input_method.h"
 #include "monitor_dpi.h"
 #include "rect_conversion.h"
 #include "reporting.h"
@@ -153,6 +154,7 @@ void Overlay::onButtonDown(Point p) {
     const bool onGrip = grip != Grip::Outside && grip != Grip::Inside && !editing_.overToolbar(pointer_);
     EditorRequest request = EditorRequest::NotMine;
     if (!onGrip) request = editing_.press(pointer_);
+    if (editing_.typing()) placeInputMethodWindow(window_, editing_.textPlace());
     if (request == EditorRequest::NotMine) selection_.press(pointer_);
     refresh();
     if (request != EditorRequest::NotMine && request != EditorRequest::Handled) {

@@ -24,6 +24,8 @@ public:
     bool toolChosen() const { return editor_.tool() != Tool::None; }
     bool typing() const { return editor_.typing(); }
     bool textTool() const { return editor_.tool() == Tool::Text; }
+    // Where a text being typed starts, for the input method's window.
+    Point textPlace() const { return editor_.draft() ? editor_.draft()->from : Point{0, 0}; }
     bool drawing() const { return editor_.drawing(); }
     bool overToolbar(Point p) const { return !toolbar_.empty() && toolbar_.contains(p); }
 

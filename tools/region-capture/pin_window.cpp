@@ -3,7 +3,7 @@
 #include "pin_zoom.h"
 
 namespace {
-constexpr DWORD PIN_STYLE = WS_POPUP | WS_BORDER;
+constexpr DWORD PIN_STYLE = WS_POPUP;
 constexpr DWORD PIN_EX_STYLE = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 }  // namespace
 

@@ -124,34 +124,27 @@ TEST_F(RegionCaptureAnnotation, ShiftKeepsTheRectangleSquare) {
     EXPECT_TRUE(samePixels(copy(), expected));
 }
 
-TEST_F(RegionCaptureAnnotation, UndoAndRedoGiveBackExactlyWhatWasThere) {
+// Two rectangles, both undone, then one redone by the chord: the first is back, exactly.
+class RegionCaptureRedo : public RegionCaptureAnnotation,
+                          public ::testing::WithParamInterface<std::vector<WORD>> {};
+
+TEST_P(RegionCaptureRedo, UndoAndRedoGiveBackExactlyWhatWasThere) {
     pressKey('R');
     dragMouse(POINT{260, 210}, POINT{300, 250});
     dragMouse(POINT{320, 260}, POINT{420, 330});
     pressChord(VK_CONTROL, 'Z');
     pressChord(VK_CONTROL, 'Z');
-    pressChord(VK_CONTROL, 'Y');  // the first is back
+    const std::vector<WORD>& chord = GetParam();
+    for (WORD key : chord) sendKey(key, false);
+    for (auto key = chord.rbegin(); key != chord.rend(); ++key) sendKey(*key, true);
     Image expected = pattern();
     paintRectangle(expected, POINT{260, 210}, POINT{300, 250});
     EXPECT_TRUE(samePixels(copy(), expected));
 }
 
-TEST_F(RegionCaptureAnnotation, CtrlShiftZRedoesToo) {
-    pressKey('R');
-    dragMouse(POINT{260, 210}, POINT{300, 250});
-    pressChord(VK_CONTROL, 'Z');
-    INPUT chord[6] = {};
-    const WORD keys[3] = {VK_CONTROL, VK_SHIFT, 'Z'};
-    for (int i = 0; i < 3; ++i) {
-        chord[i].type = chord[5 - i].type = INPUT_KEYBOARD;
-        chord[i].ki.wVk = chord[5 - i].ki.wVk = keys[i];
-        chord[5 - i].ki.dwFlags = KEYEVENTF_KEYUP;
-    }
-    SendInput(6, chord, sizeof chord[0]);
-    Image expected = pattern();
-    paintRectangle(expected, POINT{260, 210}, POINT{300, 250});
-    EXPECT_TRUE(samePixels(copy(), expected));
-}
+INSTANTIATE_TEST_SUITE_P(EveryChord, RegionCaptureRedo,
+                         ::testing::Values(std::vector<WORD>{VK_CONTROL, 'Y'},
+                                           std::vector<WORD>{VK_CONTROL, VK_SHIFT, 'Z'}));
 
 struct StrokeCase {
     const char* name;

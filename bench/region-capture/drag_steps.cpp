@@ -8,6 +8,8 @@
 #include "support/input.h"
 #include "support/window_search.h"
 
+#include "bench_input.h"
+
 // Times each step of two drags on the tool's overlay: drawing a selection,
 // and then drawing a rectangle annotation inside it. A step is one pointer
 // move through SendInput; it is done when the screen shows the new corner:
@@ -18,24 +20,6 @@ namespace {
 constexpr int STEPS = 24;
 constexpr COLORREF SELECTION_BORDER = RGB(0, 174, 255);
 constexpr COLORREF ANNOTATION_RED = RGB(255, 0, 0);
-
-double nowMs() {
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * counter.QuadPart / frequency.QuadPart;
-}
-
-void sendMouse(DWORD flags, int x, int y) {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    input.mi.dx = static_cast<LONG>((static_cast<long long>(x) * 65536 + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1) /
-                                    GetSystemMetrics(SM_CXVIRTUALSCREEN));
-    input.mi.dy = static_cast<LONG>((static_cast<long long>(y) * 65536 + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1) /
-                                    GetSystemMetrics(SM_CYVIRTUALSCREEN));
-    SendInput(1, &input, sizeof input);
-}
 
 // Waits until the screen shows colour at x, y; false after the deadline.
 bool waitForPixel(int x, int y, COLORREF colour, double deadlineMs) {
@@ -50,17 +34,17 @@ bool waitForPixel(int x, int y, COLORREF colour, double deadlineMs) {
 // One drag from `from` by `step` a move; each move's time until its corner shows.
 std::vector<double> timedDrag(POINT from, POINT step, int cornerOffset, COLORREF colour, int* missed) {
     std::vector<double> times;
-    sendMouse(0, from.x, from.y);
+    sendMouse(MOUSEEVENTF_MOVE, from.x, from.y);
     Sleep(100);
-    sendMouse(MOUSEEVENTF_LEFTDOWN, from.x, from.y);
+    sendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, from.x, from.y);
     for (int i = 1; i <= STEPS; ++i) {
         const int x = from.x + i * step.x, y = from.y + i * step.y;
         const double start = nowMs();
-        sendMouse(0, x, y);
+        sendMouse(MOUSEEVENTF_MOVE, x, y);
         if (waitForPixel(x + cornerOffset, y + cornerOffset, colour, 5000)) times.push_back(nowMs() - start);
         else ++*missed;
     }
-    sendMouse(MOUSEEVENTF_LEFTUP, from.x + STEPS * step.x, from.y + STEPS * step.y);
+    sendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, from.x + STEPS * step.x, from.y + STEPS * step.y);
     Sleep(200);
     return times;
 }

@@ -7,10 +7,11 @@ source scripts/common.sh
 # Only what the measurement needs: the shipped i686 tool, and the build that runs here.
 cmake --preset mingw >/dev/null && cmake --build --preset mingw --target region_capture >/dev/null
 [ -f "$build_dir/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --target region_capture_bench >/dev/null
+cmake --build --preset "$preset" --target region_capture_bench region_capture_drag_bench >/dev/null
 rounds=${1:-9}
 out=bench/region-capture/results.md
 rows=()
+drags=()
 if [ "$ZELVIK_ARCH" = i686 ]; then wine_bin=wine; else wine_bin=/usr/lib/wine/wine64; fi
 # A Wine prefix of the benchmark's own: the tests' shared prefix may be in
 # use on another display, and its wineserver keeps that display's desktop.
@@ -22,6 +23,7 @@ for size in 1024x768 3840x2160; do
   [ -f "$WINEPREFIX/system.reg" ] || { "$wine_bin" wineboot -i >/dev/null 2>&1; "$wineserver_bin" -w; }
   "$wineserver_bin" -p
   rows+=("$("$wine_bin" "$build_dir/bin/region_capture_bench.exe" "$rounds" | tr -d '\r')")
+  drags+=("$("$wine_bin" "$build_dir/bin/region_capture_drag_bench.exe" </dev/null | tr -d '\r')")
   "$wineserver_bin" -k 2>/dev/null || true
   "$wineserver_bin" -w 2>/dev/null || true
   kill "$xvfb_pid" 2>/dev/null || true
@@ -42,5 +44,12 @@ size=$(stat -c %s build/bin/region-capture.exe)
   echo "| screen | rounds | tool start | minimal start | ratio | tool peak | minimal peak | one picture | tool − minimal | allowed | memory |"
   echo "|---|---|---|---|---|---|---|---|---|---|---|"
   for row in "${rows[@]}"; do echo "$row"; done
+  echo
+  echo "Drag steps: each pointer move (SendInput) until the screen shows the new corner, drawing a selection from a"
+  echo "tenth to nine tenths of the screen, then a rectangle annotation (R) inside it. Goal: under 16 ms a step."
+  echo
+  echo "| screen | steps | selection median | selection 95th percentile | rectangle median | rectangle 95th percentile | seen |"
+  echo "|---|---|---|---|---|---|---|"
+  for row in "${drags[@]}"; do echo "$row"; done
 } > "$out"
 cat "$out"

@@ -36,17 +36,33 @@ bool inside(const RECT& box, POINT p) { return p.x >= box.left && p.x < box.righ
 
 RECT grownRect(const RECT& box, int by) { return RECT{box.left - by, box.top - by, box.right + by, box.bottom + by}; }
 
-// A rectangle annotation as the tool draws it: its edges, START_WIDTH thick,
+// A rectangle annotation as the tool draws it: its edges, width thick,
 // inside the box from one pressed pixel to the other.
-void paintRectangle(Image& image, POINT from, POINT to) {
+void paintRectangle(Image& image, POINT from, POINT to, int width = START_WIDTH) {
     const RECT box = {std::min(from.x, to.x) - SELECTION.left, std::min(from.y, to.y) - SELECTION.top,
                       std::max(from.x, to.x) + 1 - SELECTION.left, std::max(from.y, to.y) + 1 - SELECTION.top};
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x) {
-            const bool edge = x < box.left + START_WIDTH || x >= box.right - START_WIDTH ||
-                              y < box.top + START_WIDTH || y >= box.bottom - START_WIDTH;
+            const bool edge = x < box.left + width || x >= box.right - width || y < box.top + width ||
+                              y >= box.bottom - width;
             if (edge) image.pixels[static_cast<size_t>(y) * image.width + x] = RED;
         }
+}
+
+void sendKey(WORD key, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+void turnWheel(int clicks) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(clicks * WHEEL_DELTA);
+    SendInput(1, &input, sizeof input);
 }
 
 // Text as an input method commits it: characters, not keys.
@@ -87,34 +103,48 @@ TEST_F(RegionCaptureAnnotation, ARectanglesEdgesArePureRedAndTheRestIsTheScreen)
     EXPECT_TRUE(samePixels(copy(), expected));
 }
 
-TEST_F(RegionCaptureAnnotation, UndoAndRedoGiveBackExactlyWhatWasThere) {
+TEST_F(RegionCaptureAnnotation, BracketsAndTheWheelSetTheWidth) {
+    pressKey('R');
+    for (int i = 0; i < 4; ++i) pressKey(VK_OEM_6);  // ]
+    moveMouseTo(POINT{300, 260});
+    turnWheel(-1);
+    dragMouse(POINT{270, 220}, POINT{349, 299});
+    Image expected = pattern();
+    paintRectangle(expected, POINT{270, 220}, POINT{349, 299}, START_WIDTH + 3);
+    EXPECT_TRUE(samePixels(copy(), expected));
+}
+
+TEST_F(RegionCaptureAnnotation, ShiftKeepsTheRectangleSquare) {
+    pressKey('R');
+    sendKey(VK_SHIFT, false);
+    dragMouse(POINT{270, 220}, POINT{349, 269});
+    sendKey(VK_SHIFT, true);
+    Image expected = pattern();
+    paintRectangle(expected, POINT{270, 220}, POINT{349, 299});
+    EXPECT_TRUE(samePixels(copy(), expected));
+}
+
+// Two rectangles, both undone, then one redone by the chord: the first is back, exactly.
+class RegionCaptureRedo : public RegionCaptureAnnotation,
+                          public ::testing::WithParamInterface<std::vector<WORD>> {};
+
+TEST_P(RegionCaptureRedo, UndoAndRedoGiveBackExactlyWhatWasThere) {
     pressKey('R');
     dragMouse(POINT{260, 210}, POINT{300, 250});
     dragMouse(POINT{320, 260}, POINT{420, 330});
     pressChord(VK_CONTROL, 'Z');
     pressChord(VK_CONTROL, 'Z');
-    pressChord(VK_CONTROL, 'Y');  // the first is back
+    const std::vector<WORD>& chord = GetParam();
+    for (WORD key : chord) sendKey(key, false);
+    for (auto key = chord.rbegin(); key != chord.rend(); ++key) sendKey(*key, true);
     Image expected = pattern();
     paintRectangle(expected, POINT{260, 210}, POINT{300, 250});
     EXPECT_TRUE(samePixels(copy(), expected));
 }
 
-TEST_F(RegionCaptureAnnotation, CtrlShiftZRedoesToo) {
-    pressKey('R');
-    dragMouse(POINT{260, 210}, POINT{300, 250});
-    pressChord(VK_CONTROL, 'Z');
-    INPUT chord[6] = {};
-    const WORD keys[3] = {VK_CONTROL, VK_SHIFT, 'Z'};
-    for (int i = 0; i < 3; ++i) {
-        chord[i].type = chord[5 - i].type = INPUT_KEYBOARD;
-        chord[i].ki.wVk = chord[5 - i].ki.wVk = keys[i];
-        chord[5 - i].ki.dwFlags = KEYEVENTF_KEYUP;
-    }
-    SendInput(6, chord, sizeof chord[0]);
-    Image expected = pattern();
-    paintRectangle(expected, POINT{260, 210}, POINT{300, 250});
-    EXPECT_TRUE(samePixels(copy(), expected));
-}
+INSTANTIATE_TEST_SUITE_P(EveryChord, RegionCaptureRedo,
+                         ::testing::Values(std::vector<WORD>{VK_CONTROL, 'Y'},
+                                           std::vector<WORD>{VK_CONTROL, VK_SHIFT, 'Z'}));
 
 struct StrokeCase {
     const char* name;
@@ -267,6 +297,27 @@ TEST_F(RegionCapturePin, F3EndsTheCaptureAndThePinShowsTheExactPixelsUntilEsc) {
     EXPECT_EQ(WaitForSingleObject(pinProcess_, 10000), WAIT_OBJECT_0) << "the pin process did not end";
 }
 
+TEST_F(RegionCapturePin, ADragMovesThePinAndTheWheelZoomsIt) {
+    pressKey(VK_F3);
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    const HWND pin = waitForPin();
+    ASSERT_NE(pin, nullptr);
+    pinProcess_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, windowProcessId(pin));
+    dragMouse(POINT{300, 260}, POINT{340, 280});
+    POINT origin = {0, 0};
+    EXPECT_TRUE(waitUntil([&] {
+        origin = POINT{0, 0};
+        ClientToScreen(pin, &origin);
+        return origin.x == SELECTION.left + 40 && origin.y == SELECTION.top + 20;
+    })) << origin.x << "," << origin.y;
+    turnWheel(+1);  // 125 %
+    RECT client = {};
+    EXPECT_TRUE(waitUntil([&] {
+        GetClientRect(pin, &client);
+        return client.right == 250 && client.bottom == 188;
+    })) << client.right << " x " << client.bottom;
+}
+
 TEST_F(RegionCapturePin, CtrlCOnThePinCopiesItsPicture) {
     pressKey(VK_F3);
     ASSERT_EQ(session_->waitForExit(), 0u);
@@ -281,6 +332,27 @@ TEST_F(RegionCapturePin, CtrlCOnThePinCopiesItsPicture) {
     clickAt(middleOf(pin));
     clickAt(middleOf(pin));  // a double-click closes it too
     EXPECT_EQ(WaitForSingleObject(pinProcess_, 10000), WAIT_OBJECT_0);
+}
+
+}  // namespace
+
+namespace {
+
+using RegionCaptureAnnotatedSave = RegionCaptureFixture;
+
+TEST_F(RegionCaptureAnnotatedSave, TheSavedFileCarriesTheMarks) {
+    const std::string path = temporaryPath("marked.bmp");
+    DeleteFileA(path.c_str());
+    startTool("--out " + path);
+    dragMouse(POINT{SELECTION.left, SELECTION.top}, POINT{SELECTION.right - 1, SELECTION.bottom - 1});
+    pressKey('R');
+    dragMouse(POINT{270, 220}, POINT{349, 299});
+    pressKey(VK_RETURN);
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    Image expected = pattern_.picture(SELECTION);
+    paintRectangle(expected, POINT{270, 220}, POINT{349, 299});
+    EXPECT_TRUE(samePixels(imageFromBmpFile(path), expected));
+    DeleteFileA(path.c_str());
 }
 
 }  // namespace

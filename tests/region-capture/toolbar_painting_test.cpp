@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "pixel_effects.h"
 #include "toolbar_painting.h"
 
 namespace {
@@ -18,8 +19,6 @@ std::vector<char> stripDib() {
     if (bytes.size() > sizeof(BITMAPFILEHEADER)) bytes.erase(bytes.begin(), bytes.begin() + sizeof(BITMAPFILEHEADER));
     return bytes;
 }
-
-unsigned pixelOf(COLORREF colour) { return GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour); }
 
 struct ToolbarPainting : ::testing::Test {
     std::vector<char> dib = stripDib();

@@ -1,12 +1,9 @@
 #include "annotation_painting.h"
 
 #include "pixel_effects.h"
+#include "rect_conversion.h"
 
 namespace {
-
-RECT rectOf(const Box& box) { return RECT{box.left, box.top, box.right, box.bottom}; }
-
-unsigned pixelOf(COLORREF colour) { return GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour); }
 
 int integerRoot(long long value) {
     long long root = 0;

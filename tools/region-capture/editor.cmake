@@ -6,6 +6,7 @@ add_library(region_capture_editor STATIC
   annotations.cpp
   editor.cpp
   editor_keys.cpp
+  input_method.cpp
   overlay_editing.cpp
   pin_handover.cpp
   pin_mode.cpp

@@ -44,14 +44,6 @@ void Editor::changeWidth(int by) {
     if (typing()) list_.opened().width = width_;
 }
 
-Point Editor::inside(Point p) const {
-    if (p.x < selection_.left) p.x = selection_.left;
-    if (p.y < selection_.top) p.y = selection_.top;
-    if (p.x >= selection_.right) p.x = selection_.right - 1;
-    if (p.y >= selection_.bottom) p.y = selection_.bottom - 1;
-    return p;
-}
-
 bool Editor::open(Tool tool, Point p) {
     Annotation annotation = {};
     annotation.tool = tool;
@@ -90,10 +82,10 @@ void Editor::drag(Point p, bool shift) {
     if (!drawing_) return;
     Annotation& draft = list_.opened();
     if (isShape(tool_)) {
-        draft.to = inside(shift ? constrainedEnd(tool_, anchor_, p) : p);
+        draft.to = clampedInto(shift ? constrainedEnd(tool_, anchor_, p) : p, selection_);
         return;
     }
-    const Point point = inside(p);
+    const Point point = clampedInto(p, selection_);
     const Point& last = list_.points(draft)[draft.pointCount - 1];
     if (point.x == last.x && point.y == last.y) return;
     const Point segment[2] = {last, point};

@@ -53,7 +53,6 @@ public:
 private:
     bool open(Tool tool, Point p);
     void finishDraft();
-    Point inside(Point p) const;
 
     AnnotationList& list_;
     Tool tool_ = Tool::None;

@@ -16,15 +16,12 @@ OverlayEditing::OverlayEditing(const Picture& frozen, const Box& canvas, int dpi
       dpi_(dpi),
       chinese_(chinese),
       editor_(list_),
-      annotated_(frozen),
-      tipFont_(CreateFontW(-scaledToDpi(12, dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma")) {
-    pictures_.load(IDB_TOOLBAR);
-}
+      annotated_(frozen) {}
 
 void OverlayEditing::follow(const Box& selection, bool settled) {
     selection_ = selection;
     toolbar_ = settled ? toolbarPlacement(selection, canvas_, dpi_) : Box{0, 0, 0, 0};
+    if (settled && !picturesLoaded_) picturesLoaded_ = pictures_.load(IDB_TOOLBAR);
     if (!settled) hovered_ = -1;
 }
 
@@ -133,10 +130,20 @@ ToolbarLook OverlayEditing::look() const {
                        dpi_};
 }
 
+HFONT OverlayEditing::tipFont() const {
+    if (!tipFont_)
+        tipFont_.reset(CreateFontW(-scaledToDpi(12, dpi_), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma"));
+    return tipFont_.get();
+}
+
+const wchar_t* OverlayEditing::tipText() const {
+    return chinese_ ? TOOLBAR_TIPS[hovered_].chinese : TOOLBAR_TIPS[hovered_].english;
+}
+
 Box OverlayEditing::tooltipBox() const {
     if (hovered_ < 0 || toolbar_.empty()) return Box{0, 0, 0, 0};
-    const wchar_t* text = chinese_ ? TOOLBAR_TIPS[hovered_].chinese : TOOLBAR_TIPS[hovered_].english;
-    const SIZE size = tooltipSize(text, tipFont_.get(), dpi_);
+    const SIZE size = tooltipSize(tipText(), tipFont(), dpi_);
     return tooltipPlacement(toolbarButtonBox(toolbar_, hovered_, dpi_), toolbar_, size.cx, size.cy, canvas_);
 }
 
@@ -167,7 +174,5 @@ void OverlayEditing::paintDraft(Picture& back, const Box& area) const {
 void OverlayEditing::paintToolbar(Picture& back, const Box& area) const {
     if (toolbar_.empty()) return;
     ::paintToolbar(back, toolbar_, look(), pictures_, area);
-    if (hovered_ < 0) return;
-    const wchar_t* text = chinese_ ? TOOLBAR_TIPS[hovered_].chinese : TOOLBAR_TIPS[hovered_].english;
-    paintTooltip(back, tooltipBox(), text, tipFont_.get(), area);
+    if (hovered_ >= 0) paintTooltip(back, tooltipBox(), tipText(), tipFont(), area);
 }

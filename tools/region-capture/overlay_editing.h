@@ -23,6 +23,9 @@ public:
     // A tool is chosen, so that drags inside the selection draw.
     bool toolChosen() const { return editor_.tool() != Tool::None; }
     bool typing() const { return editor_.typing(); }
+    bool textTool() const { return editor_.tool() == Tool::Text; }
+    // Where a text being typed starts, for the input method's window.
+    Point textPlace() const { return editor_.draft() ? editor_.draft()->from : Point{0, 0}; }
     bool drawing() const { return editor_.drawing(); }
     bool overToolbar(Point p) const { return !toolbar_.empty() && toolbar_.contains(p); }
 
@@ -52,6 +55,9 @@ private:
     EditorRequest pressToolbar(int button);
     ToolbarLook look() const;
     Box tooltipBox() const;
+    const wchar_t* tipText() const;
+    // Made when first needed, to keep the start quick.
+    HFONT tipFont() const;
 
     Box canvas_;
     int dpi_;
@@ -60,7 +66,8 @@ private:
     Editor editor_;
     AnnotatedPicture annotated_;
     ToolbarPictures pictures_;
-    UniqueFont tipFont_;
+    bool picturesLoaded_ = false;
+    mutable UniqueFont tipFont_;
     Box selection_{0, 0, 0, 0};
     Box toolbar_{0, 0, 0, 0};
     int hovered_ = -1;

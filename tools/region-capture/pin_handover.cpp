@@ -29,6 +29,21 @@ private:
     void* view_;
 };
 
+// Memory from the process heap for the life of a scope.
+class HeapBuffer {
+public:
+    explicit HeapBuffer(SIZE_T size) : memory_(HeapAlloc(GetProcessHeap(), 0, size)) {}
+    ~HeapBuffer() {
+        if (memory_) HeapFree(GetProcessHeap(), 0, memory_);
+    }
+    HeapBuffer(const HeapBuffer&) = delete;
+    HeapBuffer& operator=(const HeapBuffer&) = delete;
+    void* get() const { return memory_; }
+
+private:
+    void* memory_;
+};
+
 SIZE_T sectionSize(int width, int height) {
     return sizeof(PinHeader) + static_cast<SIZE_T>(width) * height * sizeof(unsigned);
 }
@@ -87,12 +102,18 @@ bool parsePinHandle(const wchar_t* text, HANDLE& section) {
 }
 
 bool startPinProcess(HANDLE section) {
-    static wchar_t path[32768];
-    const DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
-    if (length == 0 || length >= sizeof path / sizeof path[0]) return false;
+    // The program's path, however long, then its pin argument: on the heap,
+    // as a long path needs room that the stack should not give.
+    constexpr DWORD PATH_ROOM = 32768;
+    constexpr DWORD TAIL_ROOM = 40;
+    HeapBuffer buffer(static_cast<SIZE_T>(2 * PATH_ROOM + TAIL_ROOM + 2) * sizeof(wchar_t));
+    if (!buffer.get()) return false;
+    wchar_t* path = static_cast<wchar_t*>(buffer.get());
+    wchar_t* commandLine = path + PATH_ROOM;
+    const DWORD length = GetModuleFileNameW(nullptr, path, PATH_ROOM);
+    if (length == 0 || length >= PATH_ROOM) return false;
     // Put together by hand: wsprintfW stops at 1024 characters.
-    static wchar_t commandLine[32768 + 64];
-    wchar_t tail[40];
+    wchar_t tail[TAIL_ROOM];
     wsprintfW(tail, L"\" %s %lu", PIN_SWITCH, static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(section)));
     lstrcpyW(commandLine, L"\"");
     lstrcatW(commandLine, path);
@@ -100,6 +121,7 @@ bool startPinProcess(HANDLE section) {
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
+    // Handles are inherited: the section is the one handle of ours made inheritable.
     if (!CreateProcessW(path, commandLine, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
         return false;
     CloseHandle(process.hThread);

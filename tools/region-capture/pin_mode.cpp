@@ -2,13 +2,14 @@
 
 #include "pin_handover.h"
 
-int runPinMode(HANDLE section, const PinCommands& commands) {
+bool runPinMode(HANDLE section, const PinCommands& commands) {
     Picture picture;
     Point place{0, 0};
     UniqueHandle owned(section);
-    if (!readPinSection(owned.get(), picture, place)) return 1;
+    if (!readPinSection(owned.get(), picture, place)) return false;
     owned.reset();  // the pixels are ours now: the section can go
     PinWindow pin(picture, commands);
-    if (!pin.show(place)) return 1;
-    return PinWindow::runUntilAllClosed();
+    if (!pin.show(place)) return false;
+    PinWindow::runUntilAllClosed();
+    return true;
 }

@@ -3,7 +3,7 @@
 #include "pin_zoom.h"
 
 namespace {
-constexpr DWORD PIN_STYLE = WS_POPUP | WS_BORDER;
+constexpr DWORD PIN_STYLE = WS_POPUP;
 constexpr DWORD PIN_EX_STYLE = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 }  // namespace
 
@@ -31,13 +31,12 @@ bool PinWindow::show(Point place) {
     return true;
 }
 
-int PinWindow::runUntilAllClosed() {
+void PinWindow::runUntilAllClosed() {
     MSG message;
     while (openPins_ > 0 && GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    return 0;
 }
 
 LRESULT CALLBACK PinWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -23,7 +23,7 @@ public:
     // Shows the pin with the picture's top-left at place (screen coordinates).
     bool show(Point place);
     // Runs the messages until the last pin of the process has closed.
-    static int runUntilAllClosed();
+    static void runUntilAllClosed();
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,15 +1,15 @@
 #include "pixel_effects.h"
 
-namespace {
-
-unsigned mixed(unsigned below, unsigned colour, unsigned alpha) {
+unsigned blended(unsigned below, unsigned colour, unsigned amount, unsigned whole) {
     unsigned result = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
         const unsigned b = (below >> shift) & 0xFF, c = (colour >> shift) & 0xFF;
-        result |= ((c * alpha + b * (256 - alpha) + 128) >> 8) << shift;
+        result |= ((c * amount + b * (whole - amount) + whole / 2) / whole) << shift;
     }
     return result;
 }
+
+namespace {
 
 // The first multiple of step at or below value, for negative values too.
 int alignedDown(int value, int step) { return value >= 0 ? value - value % step : value - ((value % step) + step) % step; }
@@ -24,7 +24,7 @@ void blendThroughMask(Picture& target, const Picture& mask, const Box& maskBox, 
         const unsigned* covered = mask.row(y - maskBox.top) - maskBox.left;
         unsigned* pixels = target.row(y);
         for (int x = todo.left; x < todo.right; ++x)
-            if (covered[x] & 0xFFFFFF) pixels[x] = mixed(pixels[x] & 0xFFFFFF, colour, MARKER_ALPHA);
+            if (covered[x] & 0xFFFFFF) pixels[x] = blended(pixels[x] & 0xFFFFFF, colour, MARKER_ALPHA, 256);
     }
 }
 

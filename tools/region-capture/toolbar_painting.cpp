@@ -1,5 +1,7 @@
 #include "toolbar_painting.h"
 
+#include "pixel_effects.h"
+
 namespace {
 
 constexpr unsigned BAR = 0x28282F;
@@ -24,17 +26,6 @@ void frameArea(Picture& target, const Box& box, int thickness, unsigned colour, 
     fillArea(target, Box{box.right - thickness, box.top, box.right, box.bottom}, colour, clip);
 }
 
-unsigned mixed(unsigned below, unsigned colour, unsigned coverage) {
-    unsigned result = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const unsigned b = (below >> shift) & 0xFF, c = (colour >> shift) & 0xFF;
-        result |= ((c * coverage + b * (15 - coverage) + 7) / 15) << shift;
-    }
-    return result;
-}
-
-unsigned pixelOf(COLORREF colour) { return GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour); }
-
 void paintPicture(Picture& target, const ToolbarPictures& pictures, int index, const Box& button, int dpi,
                   unsigned colour, const Box& clip) {
     const int scale = dpi >= 144 ? (dpi + 48) / 96 : 1;
@@ -46,7 +37,7 @@ void paintPicture(Picture& target, const ToolbarPictures& pictures, int index, c
         unsigned* row = target.row(y);
         for (int x = area.left; x < area.right; ++x) {
             const unsigned coverage = pictures.coverage(index, (x - place.left) / scale, (y - place.top) / scale);
-            if (coverage) row[x] = mixed(row[x] & 0xFFFFFF, colour, coverage);
+            if (coverage) row[x] = blended(row[x] & 0xFFFFFF, colour, coverage, 15);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "capture_fixture.h"
+#include "support/window_search.h"
 
 namespace {
 
@@ -37,10 +38,9 @@ TEST_F(RegionCaptureSave, AFailedSaveWithOutEndsWithItsCodeInsteadOfWaiting) {
 namespace {
 
 BOOL CALLBACK describeChild(HWND child, LPARAM out) {
-    char className[64] = "";
-    GetClassNameA(child, className, sizeof className);
-    *reinterpret_cast<std::string*>(out) += std::to_string(GetDlgCtrlID(child)) + " " + className + " " +
-                                             (IsWindowVisible(child) ? "visible " : "hidden ") + windowTextOf(child) + "\n";
+    *reinterpret_cast<std::string*>(out) += std::to_string(GetDlgCtrlID(child)) + " " + windowClass(child) + " " +
+                                             (IsWindowVisible(child) ? "visible " : "hidden ") +
+                                             askWindowText(child) + "\n";
     return TRUE;
 }
 
@@ -65,7 +65,7 @@ TEST_F(RegionCaptureSave, CtrlSOffersADatedPngNameAndSavesWhereTheUserSays) {
     std::string offered;
     ASSERT_TRUE(waitUntil([&] {
         nameBox = fileNameBox(dialog);
-        return nameBox && !(offered = windowTextOf(nameBox)).empty();
+        return nameBox && !(offered = askWindowText(nameBox)).empty();
     })) << "the file name box stayed empty; the dialog holds:\n" << [&] {
         std::string children;
         EnumChildWindows(dialog, describeChild, reinterpret_cast<LPARAM>(&children));

@@ -1,14 +1,14 @@
 #include <windows.h>
 
+#include "clipboard.h"
 #include "command_line.h"
 #include "exit_codes.h"
 #include "output_name.h"
 #include "overlay.h"
+#include "picture.h"
 #include "pin_handover.h"
 #include "pin_mode.h"
-#include "picture.h"
 #include "reporting.h"
-#include "clipboard.h"
 #include "save_dialog.h"
 #include "saving.h"
 #include "single_instance.h"

@@ -3,12 +3,11 @@
 #include <windowsx.h>
 
 #include "clipboard.h"
-#include "key_actions.h"
-#include "monitor_dpi.h"
-#include "magnifier_layout.h"
-#include "pin_handover.h"
 #include "input_method.h"
+#include "key_actions.h"
+#include "magnifier_layout.h"
 #include "monitor_dpi.h"
+#include "pin_handover.h"
 #include "rect_conversion.h"
 #include "reporting.h"
 #include "save_dialog.h"

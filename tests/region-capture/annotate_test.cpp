@@ -303,6 +303,8 @@ TEST_F(RegionCapturePin, ADragMovesThePinAndTheWheelZoomsIt) {
     const HWND pin = waitForPin();
     ASSERT_NE(pin, nullptr);
     pinProcess_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, windowProcessId(pin));
+    // The overlay that has just left may still be on the X screen for a moment.
+    ASSERT_TRUE(waitUntil([&] { return WindowFromPoint(POINT{300, 260}) == pin; })) << "the pin is not on top";
     dragMouse(POINT{300, 260}, POINT{340, 280});
     POINT origin = {0, 0};
     EXPECT_TRUE(waitUntil([&] {

@@ -32,7 +32,9 @@ std::vector<POINT> changedPixels(const Image& copied, const Image& pattern) {
     return changed;
 }
 
-bool inside(const RECT& box, POINT p) { return p.x >= box.left && p.x < box.right && p.y >= box.top && p.y < box.bottom; }
+bool inside(const RECT& box, POINT p) {
+    return p.x >= box.left && p.x < box.right && p.y >= box.top && p.y < box.bottom;
+}
 
 RECT grownRect(const RECT& box, int by) { return RECT{box.left - by, box.top - by, box.right + by, box.bottom + by}; }
 
@@ -235,7 +237,8 @@ TEST_F(RegionCaptureAnnotation, TheToolbarBesideTheSelectionChoosesTools) {
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
     const Box canvas{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-    const Box toolbar = toolbarPlacement(Box{SELECTION.left, SELECTION.top, SELECTION.right, SELECTION.bottom}, canvas, dpi);
+    const Box selection{SELECTION.left, SELECTION.top, SELECTION.right, SELECTION.bottom};
+    const Box toolbar = toolbarPlacement(selection, canvas, dpi);
     const Box rectangle = toolbarButtonBox(toolbar, 0, dpi);
     clickAt(POINT{(rectangle.left + rectangle.right) / 2, (rectangle.top + rectangle.bottom) / 2});
     dragMouse(POINT{270, 220}, POINT{349, 299});

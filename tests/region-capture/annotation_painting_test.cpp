@@ -105,7 +105,8 @@ TEST_F(Painting, EachToolDrawsWhereItWasDrawnAndOnlyInsideWhatItRepaints) {
         EXPECT_EQ(at(c.inked.x, c.inked.y), RED);
         EXPECT_EQ(at(c.untouched.x, c.untouched.y), patternAt(c.untouched.x, c.untouched.y));
         const Box bounds = annotationBounds(list.at(0), list);
-        for (const Point& p : changedPixels()) ASSERT_TRUE(bounds.contains(p)) << p.x << "," << p.y << " outside " << bounds;
+        for (const Point& p : changedPixels())
+            ASSERT_TRUE(bounds.contains(p)) << p.x << "," << p.y << " outside " << bounds;
     }
 }
 

@@ -6,7 +6,8 @@ bool AnnotatedPicture::prepare() {
     if (made_) return true;
     if (!layer_.create(frozen_.width(), frozen_.height())) return false;
     GdiFlush();
-    for (int y = 0; y < frozen_.height(); ++y) memcpy(layer_.row(y), frozen_.row(y), frozen_.width() * sizeof(unsigned));
+    for (int y = 0; y < frozen_.height(); ++y)
+        memcpy(layer_.row(y), frozen_.row(y), frozen_.width() * sizeof(unsigned));
     made_ = true;
     return true;
 }

@@ -218,9 +218,10 @@ void paintAnnotation(const Annotation& annotation, const AnnotationList& list, P
     }
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    const Box dragged = dragBox(annotation.from, annotation.to);
     switch (annotation.tool) {
-    case Tool::Rectangle: paintOutline(dc, dragBox(annotation.from, annotation.to), annotation.width, annotation.colour); break;
-    case Tool::Ellipse: paintEllipse(dc, dragBox(annotation.from, annotation.to), annotation.width, annotation.colour); break;
+    case Tool::Rectangle: paintOutline(dc, dragged, annotation.width, annotation.colour); break;
+    case Tool::Ellipse: paintEllipse(dc, dragged, annotation.width, annotation.colour); break;
     case Tool::Line: {
         const Point ends[2] = {annotation.from, annotation.to};
         paintPolyline(dc, ends, 2, annotation.colour, annotation.width);
@@ -228,7 +229,8 @@ void paintAnnotation(const Annotation& annotation, const AnnotationList& list, P
     }
     case Tool::Arrow: paintArrow(dc, annotation); break;
     case Tool::Pen:
-        if (annotation.pointCount) paintPolyline(dc, list.points(annotation), annotation.pointCount, annotation.colour, annotation.width);
+        if (annotation.pointCount)
+            paintPolyline(dc, list.points(annotation), annotation.pointCount, annotation.colour, annotation.width);
         break;
     case Tool::Text: paintText(dc, annotation, list); break;
     case Tool::Step: paintStep(dc, annotation); break;

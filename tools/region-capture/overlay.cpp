@@ -364,7 +364,8 @@ void Overlay::pin() {
     // The pin lives in a process of its own, so that this one ends now and
     // whoever waits for it goes on.
     const Box box = selection_.box();
-    const UniqueHandle section = makePinSection(editing_.picture(), box, Point{box.left + virtualScreen_.left, box.top + virtualScreen_.top});
+    const Point place{box.left + virtualScreen_.left, box.top + virtualScreen_.top};
+    const UniqueHandle section = makePinSection(editing_.picture(), box, place);
     if (section.valid() && startPinProcess(section.get())) {
         finish(EXIT_TAKEN);
         return;

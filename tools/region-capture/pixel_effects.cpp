@@ -12,7 +12,9 @@ unsigned blended(unsigned below, unsigned colour, unsigned amount, unsigned whol
 namespace {
 
 // The first multiple of step at or below value, for negative values too.
-int alignedDown(int value, int step) { return value >= 0 ? value - value % step : value - ((value % step) + step) % step; }
+int alignedDown(int value, int step) {
+    return value >= 0 ? value - value % step : value - ((value % step) + step) % step;
+}
 
 }  // namespace
 

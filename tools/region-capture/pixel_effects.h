@@ -4,7 +4,9 @@
 // Effects done by hand on the pixels of 32-bit pictures.
 
 // A GDI colour as a picture holds it, 0x00RRGGBB.
-inline unsigned pixelOf(COLORREF colour) { return GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour); }
+inline unsigned pixelOf(COLORREF colour) {
+    return GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+}
 
 // colour over below (both 0x00RRGGBB), amount parts of whole, rounded.
 unsigned blended(unsigned below, unsigned colour, unsigned amount, unsigned whole);

@@ -58,10 +58,9 @@ Box toolbarPlacement(const Box& selection, const Box& canvas, int dpi) {
 }
 
 Box toolbarButtonBox(const Box& toolbar, int index, int dpi) {
+    const int width = TOOLBAR_BUTTONS[index].picture < 0 ? TOOLBAR_SWATCH : TOOLBAR_BUTTON;
     const int left = toolbar.left + scaledToDpi(unscaledLeft(index), dpi);
-    const int right = toolbar.left + scaledToDpi(unscaledLeft(index) + (TOOLBAR_BUTTONS[index].picture < 0 ? TOOLBAR_SWATCH
-                                                                                                          : TOOLBAR_BUTTON),
-                                                 dpi);
+    const int right = toolbar.left + scaledToDpi(unscaledLeft(index) + width, dpi);
     const int top = toolbar.top + scaledToDpi(TOOLBAR_PADDING, dpi);
     return Box{left, top, right, top + scaledToDpi(TOOLBAR_BUTTON, dpi)};
 }

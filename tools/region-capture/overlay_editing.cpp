@@ -4,6 +4,8 @@
 #include "editor_resources.h"
 #include "editor_texts.h"
 
+static_assert(sizeof TOOLBAR_TIPS / sizeof TOOLBAR_TIPS[0] == 9 + PALETTE_SIZE + 5, "one tooltip per button");
+
 namespace {
 bool sameLook(const ToolbarLook& a, const ToolbarLook& b) {
     return a.tool == b.tool && a.colourIndex == b.colourIndex && a.hovered == b.hovered && a.canUndo == b.canUndo &&

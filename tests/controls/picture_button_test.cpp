@@ -75,6 +75,8 @@ TEST_F(Controls, ClickingMinimiseMinimisesAndDeactivatesTheWindow) {
     EXPECT_TRUE(waitUntil([&] { return IsIconic(launcher.main()) != 0; }));
     EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() != launcher.main(); }))
         << "still the foreground window";
-    EXPECT_NE(launcherThread().hwndActive, launcher.main());
+    // The launcher's own thread learns of the change a moment after the system.
+    EXPECT_TRUE(waitUntil([&] { return launcherThread().hwndActive != launcher.main(); }))
+        << "still the launcher thread's active window";
     EXPECT_TRUE(launcher.running());
 }

@@ -259,13 +259,20 @@ TEST_F(RegionCaptureAnnotation, CPutsTheFrozenColourUnderThePointerOnTheClipboar
 // The pin: the capture ends at once, the picture floats in a process of its own.
 class RegionCapturePin : public RegionCaptureAnnotation {
 protected:
-    HWND waitForPin() {
-        HWND pin = nullptr;
+    // F3: the capture ends with 0 and a pin shows up, on top of everything.
+    void pinTheSelection() {
+        pressKey(VK_F3);
+        ASSERT_EQ(session_->waitForExit(), 0u) << "the capture went on";
         waitUntil([&] {
-            pin = findTopLevelWindow([](HWND w) { return windowClass(w) == "ZelvikPin" && IsWindowVisible(w); });
-            return pin != nullptr;
+            pin_ = findTopLevelWindow([](HWND w) { return windowClass(w) == "ZelvikPin" && IsWindowVisible(w); });
+            return pin_ != nullptr;
         });
-        return pin;
+        ASSERT_NE(pin_, nullptr) << "no pin on the screen";
+        pinProcess_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, windowProcessId(pin_));
+        ASSERT_NE(pinProcess_, nullptr);
+        // The overlay that has just left may still be on the X screen for a moment.
+        const POINT middle = middleOf(pin_);
+        ASSERT_TRUE(waitUntil([&] { return WindowFromPoint(middle) == pin_; })) << "the pin is not on top";
     }
     void TearDown() override {
         if (pinProcess_) {
@@ -273,18 +280,15 @@ protected:
             CloseHandle(pinProcess_);
         }
     }
+    HWND pin_ = nullptr;
     HANDLE pinProcess_ = nullptr;
 };
 
 TEST_F(RegionCapturePin, F3EndsTheCaptureAndThePinShowsTheExactPixelsUntilEsc) {
     pressKey('R');
     dragMouse(POINT{270, 220}, POINT{349, 299});
-    pressKey(VK_F3);
-    ASSERT_EQ(session_->waitForExit(), 0u) << "the capture went on";
-    const HWND pin = waitForPin();
-    ASSERT_NE(pin, nullptr) << "no pin on the screen";
-    pinProcess_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, windowProcessId(pin));
-    ASSERT_NE(pinProcess_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pinTheSelection());
+    const HWND pin = pin_;
     // With the pattern gone, only the pin can show its pixels there.
     ShowWindow(pattern_.hwnd(), SW_HIDE);
     POINT origin = {0, 0};
@@ -301,13 +305,8 @@ TEST_F(RegionCapturePin, F3EndsTheCaptureAndThePinShowsTheExactPixelsUntilEsc) {
 }
 
 TEST_F(RegionCapturePin, ADragMovesThePinAndTheWheelZoomsIt) {
-    pressKey(VK_F3);
-    ASSERT_EQ(session_->waitForExit(), 0u);
-    const HWND pin = waitForPin();
-    ASSERT_NE(pin, nullptr);
-    pinProcess_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, windowProcessId(pin));
-    // The overlay that has just left may still be on the X screen for a moment.
-    ASSERT_TRUE(waitUntil([&] { return WindowFromPoint(POINT{300, 260}) == pin; })) << "the pin is not on top";
+    ASSERT_NO_FATAL_FAILURE(pinTheSelection());
+    const HWND pin = pin_;
     dragMouse(POINT{300, 260}, POINT{340, 280});
     POINT origin = {0, 0};
     EXPECT_TRUE(waitUntil([&] {
@@ -324,11 +323,8 @@ TEST_F(RegionCapturePin, ADragMovesThePinAndTheWheelZoomsIt) {
 }
 
 TEST_F(RegionCapturePin, CtrlCOnThePinCopiesItsPicture) {
-    pressKey(VK_F3);
-    ASSERT_EQ(session_->waitForExit(), 0u);
-    const HWND pin = waitForPin();
-    ASSERT_NE(pin, nullptr);
-    pinProcess_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, windowProcessId(pin));
+    ASSERT_NO_FATAL_FAILURE(pinTheSelection());
+    const HWND pin = pin_;
     ASSERT_TRUE(setClipboardText(CLIPBOARD_BEFORE));
     pressChord(VK_CONTROL, 'C');
     Image copied;

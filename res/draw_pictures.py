@@ -432,6 +432,105 @@ def draw_close(state):
     return cv
 
 
+# ------------------------------------------------------------ toolbar strip
+# The capture tool's toolbar pictures, side by side in one strip, as
+# coverage (0 nothing .. 15 full) that the tool paints in any colour.
+
+TOOLBAR_ICON = 16
+
+
+def ring(cx, cy, r, w):
+    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - w / 2
+
+
+def oval_ring(cx, cy, rx, ry, w):
+    k = min(rx, ry)
+    return lambda x, y: abs((math.hypot((x - cx) / rx, (y - cy) / ry) - 1)
+                            * k) - w / 2
+
+
+def below(y0):
+    return lambda x, y: y - y0
+
+
+def mirrored(shape):
+    return lambda x, y: shape(TOOLBAR_ICON - x, y)
+
+
+def undo_shape():
+    arc = clip(ring(8.5, 10, 5, 1.7), below(10))
+    head = polygon([(0.8, 8.6), (7.2, 8.6), (3.5, 13.2)])
+    return union(arc, head)
+
+
+def toolbar_shapes():
+    """The pictures in the order of the tool's toolbar, in 16-pixel units."""
+    checker = union(*[box(2 + 4 * i, 2 + 4 * j, 6 + 4 * i, 6 + 4 * j)
+                      for i in range(3) for j in range(3) if (i + j) % 2 == 0])
+    one = union(box(7.3, 4.2, 9.1, 11.8),
+                polygon([(7.3, 4.2), (9.1, 4.2), (5.6, 7.0), (5.6, 5.6)]))
+    return [
+        cut(box(2, 3, 14, 13), box(3.6, 4.6, 12.4, 11.4)),          # rectangle
+        oval_ring(8, 8, 6, 4.8, 1.6),                                # ellipse
+        union(segment(3, 13, 10, 6, 0.85),
+              polygon([(13.8, 2.2), (7.2, 3.8), (12.2, 8.8)])),      # arrow
+        segment(3, 13, 13, 3, 0.85),                                 # line
+        union(segment(2, 11, 5, 6, 0.8), segment(5, 6, 8, 10, 0.8),
+              segment(8, 10, 11, 5, 0.8), segment(11, 5, 14, 9, 0.8)),  # pen
+        union(segment(3.5, 12, 12.5, 12, 2.0),
+              polygon([(7.5, 8.5), (10.5, 2), (14, 3.6), (11, 9.5)])),  # marker
+        union(box(3, 2.5, 13, 4.5), box(7, 2.5, 9, 13.5)),           # text
+        checker,                                                     # mosaic
+        cut(disc(8, 8, 6.8), one),                                   # steps
+        undo_shape(),                                                # undo
+        mirrored(undo_shape()),                                      # redo
+        union(box(5, 1.5, 11, 3.5, 0.5),
+              polygon([(6, 3.5), (10, 3.5), (11, 9), (5, 9)]),
+              box(3, 8.5, 13, 10.2, 0.5),
+              segment(8, 10, 8, 14.6, 0.6)),                         # pin
+        cut(box(2, 2, 14, 14, 1.0),
+            union(box(5, 3.4, 10.4, 6.6), box(4.4, 9, 11.6, 12.6))),  # save
+        union(segment(3, 8.5, 6.5, 12, 1.0),
+              segment(6.5, 12, 13, 4, 1.0)),                         # copy
+    ]
+
+
+def draw_toolbar(size):
+    """The strip at size × size pixels a picture."""
+    shapes = toolbar_shapes()
+    k = TOOLBAR_ICON / size
+    cv = Canvas(size * len(shapes), size)
+    for i, shape in enumerate(shapes):
+        piece = Canvas(size, size)
+        fill(piece, lambda x, y, shape=shape: shape(x * k, y * k) / k,
+             (255, 255, 255))
+        for y in range(size):
+            cv.px[y][i * size:(i + 1) * size] = piece.px[y]
+    return cv
+
+
+def write_bmp4_coverage(path, cv):
+    """4-bit BMP whose palette index is the coverage, 0 to 15."""
+    stride = ((cv.w + 1) // 2 + 3) & ~3
+    rows = bytearray()
+    for y in range(cv.h - 1, -1, -1):
+        row = bytearray(stride)
+        for x in range(cv.w):
+            level = int(round(cv.px[y][x][3] * 15))
+            row[x // 2] |= level << (4 if x % 2 == 0 else 0)
+        rows += row
+    table = b"".join(struct.pack("<BBBB", v * 17, v * 17, v * 17, 0)
+                     for v in range(16))
+    info = struct.pack("<IiiHHIIiiII", 40, cv.w, cv.h, 1, 4, 0, len(rows),
+                       2835, 2835, 16, 16)
+    off = 14 + len(info) + len(table)
+    head = struct.pack("<2sIHHI", b"BM", off + len(rows), 0, 0, off)
+    out = head + info + table + bytes(rows)
+    with open(path, "wb") as f:
+        f.write(out)
+    return out
+
+
 # ----------------------------------------------------------------- writers
 
 def ico_image(cv):
@@ -594,8 +693,16 @@ def main(argv):
                                                            1, 8, 0)
         print("%s.bmp %d bytes, %d colours" % (name, len(data), colours))
 
+    strip = draw_toolbar(TOOLBAR_ICON)
+    data = write_bmp4_coverage(os.path.join(HERE, "toolbar.bmp"), strip)
+    assert len(data) == 118 + strip.h * (((strip.w + 1) // 2 + 3) & ~3)
+    print("toolbar.bmp %d bytes, %d pictures" % (len(data),
+                                                  strip.w // TOOLBAR_ICON))
+
     if preview:
         previews(preview, icons, tabs)
+        write_png(os.path.join(preview, "toolbar.png"), strip.w, strip.h,
+                  lambda x, y: over(strip, x, y, (40, 40, 48)), 6)
         print("previews in", preview)
 
 

@@ -8,6 +8,8 @@
 
 #include "support/window_search.h"
 
+#include "bench_input.h"
+
 // Starts the tool and the minimal grab-and-show program in turn, timing
 // each from CreateProcess until its full-screen window is shown with no
 // paint pending, and reading their peak memory while a selection is dragged.
@@ -22,24 +24,6 @@ HWND shownWindowOf(DWORD processId) {
         return windowProcessId(window) == processId && IsWindowVisible(window) &&
                rect.right - rect.left == GetSystemMetrics(SM_CXVIRTUALSCREEN);
     });
-}
-
-double nowMs() {
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * counter.QuadPart / frequency.QuadPart;
-}
-
-void sendMouse(DWORD flags, int x, int y) {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    input.mi.dx = static_cast<LONG>((static_cast<long long>(x) * 65536 + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1) /
-                                    GetSystemMetrics(SM_CXVIRTUALSCREEN));
-    input.mi.dy = static_cast<LONG>((static_cast<long long>(y) * 65536 + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1) /
-                                    GetSystemMetrics(SM_CYVIRTUALSCREEN));
-    SendInput(1, &input, sizeof input);
 }
 
 struct Run {

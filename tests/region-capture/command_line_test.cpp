@@ -72,6 +72,16 @@ TEST(RegionCaptureCommandLine, ArgumentsAreReadOrRefused) {
     }
 }
 
+TEST(RegionCaptureCommandLine, APinProcessIsGivenOneSectionHandle) {
+    const Options pin = parseCommandLine(L"tool.exe --pin 1234");
+    ASSERT_TRUE(pin.valid());
+    ASSERT_NE(pin.pinSection, nullptr);
+    EXPECT_EQ(std::wstring(pin.pinSection), L"1234");
+    EXPECT_EQ(parseCommandLine(L"tool.exe").pinSection, nullptr);
+    EXPECT_EQ(parseCommandLine(L"tool.exe --pin").error, ArgumentError::UnknownArgument);
+    EXPECT_EQ(parseCommandLine(L"tool.exe --pin 1 --pin 2").error, ArgumentError::UnknownArgument);
+}
+
 TEST(RegionCaptureFormats, TheExtensionChoosesTheFormat) {
     const struct {
         const wchar_t* path;

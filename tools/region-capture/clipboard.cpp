@@ -33,3 +33,20 @@ CopyResult copyToClipboard(HWND owner, const Picture& picture, const Box& box) {
     CloseClipboard();
     return copied ? CopyResult::Copied : CopyResult::Failed;
 }
+
+CopyResult copyTextToClipboard(HWND owner, const wchar_t* text) {
+    const SIZE_T bytes = (lstrlenW(text) + 1) * sizeof(wchar_t);
+    GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
+    if (!memory) return CopyResult::Failed;
+    {
+        LockedGlobal locked(memory.get());
+        if (!locked.data()) return CopyResult::Failed;
+        CopyMemory(locked.data(), text, bytes);
+    }
+    if (!openClipboardPatiently(owner)) return CopyResult::Busy;
+    EmptyClipboard();
+    const bool copied = SetClipboardData(CF_UNICODETEXT, memory.get()) != nullptr;
+    if (copied) memory.release();
+    CloseClipboard();
+    return copied ? CopyResult::Copied : CopyResult::Failed;
+}

@@ -56,33 +56,38 @@ TextSize FramePainter::colourTextSize(int dpi) {
     return colourText_;
 }
 
-void FramePainter::paint(const Frame& frame, HRGN update, HDC window) {
+void FramePainter::paint(const Frame& frame, const OverlayEditing& editing, HRGN update, HDC window) {
     Box boxes[MAX_UPDATE_BOXES];
     const int count = updateBoxes(update, boxes);
     GdiFlush();  // GDI may still be drawing into the back buffer
-    for (int i = 0; i < count; ++i) compose(frame, intersection(boxes[i], frame.canvas));
+    for (int i = 0; i < count; ++i) {
+        const Box area = intersection(boxes[i], frame.canvas);
+        compose(frame, editing.picture(), area);
+        editing.paintDraft(back_, area);
+    }
     SelectClipRgn(back_.dc(), update);
     drawDecorations(frame);
     SelectClipRgn(back_.dc(), nullptr);
+    for (int i = 0; i < count; ++i) editing.paintToolbar(back_, intersection(boxes[i], frame.canvas));
     for (int i = 0; i < count; ++i) {
         const Box& box = boxes[i];
         BitBlt(window, box.left, box.top, box.width(), box.height(), back_.dc(), box.left, box.top, SRCCOPY);
     }
 }
 
-void FramePainter::compose(const Frame& frame, const Box& area) {
+void FramePainter::compose(const Frame& frame, const Picture& source, const Box& area) {
     if (area.empty()) return;
     // Halving each channel dims the picture cheaply, a whole 4K screen in a few milliseconds.
     for (int y = area.top; y < area.bottom; ++y) {
-        const unsigned* source = frozen_.row(y);
+        const unsigned* shown = source.row(y);
         unsigned* target = back_.row(y);
-        for (int x = area.left; x < area.right; ++x) target[x] = (source[x] >> 1) & 0x7F7F7F;
+        for (int x = area.left; x < area.right; ++x) target[x] = (shown[x] >> 1) & 0x7F7F7F;
     }
     if (!frame.hasSelection) return;
     const Box clear = intersection(area, frame.selection);
     if (clear.empty()) return;
     for (int y = clear.top; y < clear.bottom; ++y)
-        memcpy(back_.row(y) + clear.left, frozen_.row(y) + clear.left, clear.width() * sizeof(unsigned));
+        memcpy(back_.row(y) + clear.left, source.row(y) + clear.left, clear.width() * sizeof(unsigned));
 }
 
 void FramePainter::fill(const Box& box, HBRUSH brush) {

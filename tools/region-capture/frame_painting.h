@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "frame.h"
+#include "overlay_editing.h"
 #include "picture.h"
 
 // Draws frames of the overlay: the frozen picture dimmed, the selection
@@ -16,11 +17,12 @@ public:
 
     // The magnifier's widest colour text in the label font at a DPI.
     TextSize colourTextSize(int dpi);
-    // update is the part of the window to repaint (in canvas coordinates).
-    void paint(const Frame& frame, HRGN update, HDC window);
+    // update is the part of the window to repaint (in canvas coordinates);
+    // the editor's picture, drawing and toolbar go into it too.
+    void paint(const Frame& frame, const OverlayEditing& editing, HRGN update, HDC window);
 
 private:
-    void compose(const Frame& frame, const Box& area);
+    void compose(const Frame& frame, const Picture& source, const Box& area);
     void drawDecorations(const Frame& frame);
     void drawSelection(const Frame& frame);
     void drawMagnifier(const Frame& frame);

@@ -32,6 +32,10 @@ Box unionOf(const Box* boxes, int count) {
     return result;
 }
 
+Point clampedInto(Point p, const Box& box) {
+    return Point{clamped(p.x, box.left, box.right - 1), clamped(p.y, box.top, box.bottom - 1)};
+}
+
 Box grown(const Box& box, int by) { return Box{box.left - by, box.top - by, box.right + by, box.bottom + by}; }
 
 Point screenToCanvas(Point p, const Box& virtualScreen) {

@@ -30,6 +30,8 @@ Box boxOfSize(int x, int y, int width, int height);
 Box intersection(const Box& a, const Box& b);
 Box unionOf(const Box* boxes, int count);
 Box grown(const Box& box, int by);
+// The point of the box nearest to p (p itself when inside).
+Point clampedInto(Point p, const Box& box);
 
 // The virtual screen is the union of all monitors; the canvas puts its
 // top-left corner at 0,0 whatever the monitors' origins.

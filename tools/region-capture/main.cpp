@@ -1,11 +1,16 @@
 #include <windows.h>
 
+#include "clipboard.h"
 #include "command_line.h"
 #include "exit_codes.h"
 #include "output_name.h"
 #include "overlay.h"
 #include "picture.h"
+#include "pin_handover.h"
+#include "pin_mode.h"
 #include "reporting.h"
+#include "save_dialog.h"
+#include "saving.h"
 #include "single_instance.h"
 #include "texts.h"
 #include "unattended.h"
@@ -55,6 +60,30 @@ int refuse(const WideText& text, bool boxAllowed, int exitCode) {
     return exitCode;
 }
 
+void copyPin(HWND owner, const Picture& picture) {
+    switch (copyToClipboard(owner, picture, Box{0, 0, picture.width(), picture.height()})) {
+    case CopyResult::Copied: break;
+    case CopyResult::Busy: MessageBoxW(owner, texts().clipboardBusy, texts().title, MB_OK | MB_ICONWARNING); break;
+    case CopyResult::Failed: MessageBoxW(owner, texts().clipboardFailed, texts().title, MB_OK | MB_ICONERROR); break;
+    }
+}
+
+void savePin(HWND owner, const Picture& picture) {
+    const WideText path = askSavePath(owner);
+    if (!path.length()) return;
+    const DWORD error = savePicture(picture, Box{0, 0, picture.width(), picture.height()}, path.text(),
+                                    DEFAULT_JPEG_QUALITY);
+    if (error) MessageBoxW(owner, saveFailureText(path.text(), error).text(), texts().title, MB_OK | MB_ICONERROR);
+}
+
+// The tool started again by itself to show a pin: no overlay, no claim.
+int runPin(const wchar_t* sectionText) {
+    static const PinCommands commands = {copyPin, savePin};
+    HANDLE section = nullptr;
+    if (!parsePinHandle(sectionText, section)) return EXIT_BAD_ARGUMENTS;
+    return runPinMode(section, commands) ? EXIT_TAKEN : EXIT_START_FAILED;
+}
+
 int runInteractive(const Options& options, const Box& screen) {
     const bool boxAllowed = !options.outPath;
     if (!canHoldPicture(screen.width(), screen.height())) {
@@ -88,6 +117,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         showUsage();
         return EXIT_TAKEN;
     }
+    if (options.pinSection) return runPin(options.pinSection);
     if (options.outPath) {
         const NameVerdict verdict = checkOutputName(options.outPath);
         if (verdict != NameVerdict::Fine)

@@ -3,8 +3,11 @@
 #include <windowsx.h>
 
 #include "clipboard.h"
+#include "input_method.h"
 #include "key_actions.h"
+#include "magnifier_layout.h"
 #include "monitor_dpi.h"
+#include "pin_handover.h"
 #include "rect_conversion.h"
 #include "reporting.h"
 #include "save_dialog.h"
@@ -17,6 +20,9 @@ namespace {
 Point pointOf(LPARAM lParam) { return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
+bool shiftDown() { return GetKeyState(VK_SHIFT) < 0; }
+
+bool chineseTexts() { return &texts() == &textsFor(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)); }
 
 // The cursor over each grip: the arrows tell which way it resizes.
 LPCWSTR cursorFor(Grip grip) {
@@ -40,7 +46,8 @@ Overlay::Overlay(const Picture& frozen, Picture& back, const Box& virtualScreen,
       canvas_(Box{0, 0, virtualScreen.width(), virtualScreen.height()}),
       windows_(windows),
       options_(options),
-      selection_(canvas_) {
+      selection_(canvas_),
+      editing_(frozen, canvas_, monitorDpiAt(Point{virtualScreen.left, virtualScreen.top}), chineseTexts()) {
     if (options.hasRegion) selection_.select(screenToCanvas(options.region, virtualScreen));
     POINT cursor;
     if (GetCursorPos(&cursor)) pointer_ = clampedToCanvas(screenToCanvas(Point{cursor.x, cursor.y}, virtualScreen));
@@ -103,6 +110,9 @@ LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     // On release, so that the button's release does not land in the window below.
     case WM_RBUTTONUP: cancel(); return 0;
     case WM_KEYDOWN: onKeyDown(static_cast<unsigned>(wParam)); return 0;
+    // Typed text, from the keyboard or an input method, comes as UTF-16 characters.
+    case WM_CHAR: onCharacter(static_cast<wchar_t>(wParam)); return 0;
+    case WM_MOUSEWHEEL: onWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
     case WM_KEYUP:
         if (wParam == VK_CONTROL) refresh();
         return 0;
@@ -113,10 +123,9 @@ LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: onPaint(); return 0;
     case WM_CAPTURECHANGED:
         // Losing the mouse mid-drag (another window took it) ends the drag where it is.
-        if (selection_.buttonHeld()) {
-            selection_.release(pointer_, Box{0, 0, 0, 0});
-            refresh();
-        }
+        if (selection_.buttonHeld()) selection_.release(pointer_, Box{0, 0, 0, 0});
+        if (editing_.drawing()) editing_.release(pointer_, false);
+        refresh();
         return 0;
     case WM_COME_FORWARD: comeForward(); return 0;
     case WM_DESTROY: PostQuitMessage(exitCode_); return 0;
@@ -124,13 +133,7 @@ LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-Point Overlay::clampedToCanvas(Point p) const {
-    if (p.x < canvas_.left) p.x = canvas_.left;
-    if (p.y < canvas_.top) p.y = canvas_.top;
-    if (p.x >= canvas_.right) p.x = canvas_.right - 1;
-    if (p.y >= canvas_.bottom) p.y = canvas_.bottom - 1;
-    return p;
-}
+Point Overlay::clampedToCanvas(Point p) const { return clampedInto(p, canvas_); }
 
 Box Overlay::hoveredWindow() const {
     const Point screen{pointer_.x + virtualScreen_.left, pointer_.y + virtualScreen_.top};
@@ -139,6 +142,7 @@ Box Overlay::hoveredWindow() const {
 
 void Overlay::onMouseMove(Point p) {
     pointer_ = clampedToCanvas(p);
+    editing_.move(pointer_, shiftDown());
     selection_.drag(pointer_);
     refresh();
 }
@@ -146,12 +150,24 @@ void Overlay::onMouseMove(Point p) {
 void Overlay::onButtonDown(Point p) {
     pointer_ = clampedToCanvas(p);
     SetCapture(window_);
-    selection_.press(pointer_);
+    // The grips resize the selection whatever the tool; the toolbar and the
+    // inside of the selection with a tool are the editor's.
+    const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_) : Grip::Outside;
+    const bool onGrip = grip != Grip::Outside && grip != Grip::Inside && !editing_.overToolbar(pointer_);
+    EditorRequest request = EditorRequest::NotMine;
+    if (!onGrip) request = editing_.press(pointer_);
+    if (editing_.typing()) placeInputMethodWindow(window_, editing_.textPlace());
+    if (request == EditorRequest::NotMine) selection_.press(pointer_);
     refresh();
+    if (request != EditorRequest::NotMine && request != EditorRequest::Handled) {
+        if (GetCapture() == window_) ReleaseCapture();
+        perform(request);
+    }
 }
 
 void Overlay::onButtonUp(Point p) {
     pointer_ = clampedToCanvas(p);
+    if (editing_.drawing()) editing_.release(pointer_, shiftDown());
     if (selection_.buttonHeld()) selection_.release(pointer_, hoveredWindow());
     // Released after the selection has settled, so WM_CAPTURECHANGED finds no drag to end.
     if (GetCapture() == window_) ReleaseCapture();
@@ -164,7 +180,9 @@ void Overlay::onButtonUp(Point p) {
 
 void Overlay::onDoubleClick(Point p) {
     pointer_ = clampedToCanvas(p);
-    if (selection_.phase() == Phase::Selected && selection_.box().contains(pointer_)) {
+    // With a tool chosen a double-click draws like any press.
+    if (selection_.phase() == Phase::Selected && selection_.box().contains(pointer_) && !editing_.toolChosen() &&
+        !editing_.overToolbar(pointer_)) {
         takeOnRelease_ = true;
         return;
     }
@@ -172,6 +190,20 @@ void Overlay::onDoubleClick(Point p) {
 }
 
 void Overlay::onKeyDown(unsigned virtualKey) {
+    // Esc first leaves the text or the tool, then drops the selection, then cancels.
+    if (virtualKey == VK_ESCAPE && editing_.escape()) {
+        refresh();
+        return;
+    }
+    if (selection_.phase() == Phase::Selected || selection_.phase() == Phase::Choosing) {
+        const EditorRequest request = editing_.key(virtualKey, ctrlDown(), shiftDown());
+        refresh();
+        if (request == EditorRequest::Handled) return;
+        if (request != EditorRequest::NotMine) {
+            perform(request);
+            return;
+        }
+    }
     const KeyAction action = actionForKey(virtualKey, ctrlDown(), GetKeyState(VK_SHIFT) < 0);
     switch (action.command) {
     case KeyCommand::Copy: take(); break;
@@ -198,7 +230,25 @@ void Overlay::onKeyDown(unsigned virtualKey) {
     }
 }
 
+void Overlay::onCharacter(wchar_t c) {
+    if (editing_.character(c)) refresh();
+}
+
+void Overlay::onWheel(int delta) {
+    editing_.wheel(delta);
+    refresh();
+}
+
 bool Overlay::onSetCursor() {
+    if (editing_.overToolbar(pointer_)) {
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        return true;
+    }
+    if (editing_.toolChosen() && selection_.phase() == Phase::Selected &&
+        gripAt(selection_.box(), pointer_) == Grip::Inside) {
+        SetCursor(LoadCursorW(nullptr, editing_.textTool() ? IDC_IBEAM : IDC_CROSS));
+        return true;
+    }
     const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_)
                       : selection_.phase() == Phase::Moving || selection_.phase() == Phase::Resizing
                           ? selection_.heldGrip()
@@ -212,7 +262,7 @@ void Overlay::onPaint() {
     GetUpdateRgn(window_, update.get(), FALSE);
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window_, &paint);
-    painter_.paint(shown_, update.get(), dc);
+    painter_.paint(shown_, editing_, update.get(), dc);
     EndPaint(window_, &paint);
 }
 
@@ -235,6 +285,14 @@ Frame Overlay::currentFrame() {
 }
 
 void Overlay::refresh() {
+    editing_.follow(selection_.box(), selection_.phase() == Phase::Selected);
+    Box edits[MAX_EDITING_DAMAGE];
+    const int editCount = editing_.takeDamage(edits);
+    for (int i = 0; i < editCount; ++i) {
+        if (edits[i].empty()) continue;
+        const RECT rect = rectOf(edits[i]);
+        InvalidateRect(window_, &rect, FALSE);
+    }
     const Frame next = currentFrame();
     if (shownYet_ && sameLook(next, shown_)) return;
     // What the old frame drew and what the new one draws.
@@ -258,7 +316,8 @@ void Overlay::take() {
         if (saveTo(options_.outPath)) finish(EXIT_TAKEN);
         return;
     }
-    switch (copyToClipboard(window_, frozen_, selection_.box())) {
+    editing_.finishText();
+    switch (copyToClipboard(window_, editing_.picture(), selection_.box())) {
     case CopyResult::Copied: finish(EXIT_TAKEN); break;
     case CopyResult::Busy: showMessage(texts().clipboardBusy, MB_ICONWARNING); break;
     case CopyResult::Failed: showMessage(texts().clipboardFailed, MB_ICONERROR); break;
@@ -275,7 +334,8 @@ void Overlay::saveWithDialog() {
 }
 
 bool Overlay::saveTo(const wchar_t* path) {
-    const DWORD error = savePicture(frozen_, selection_.box(), path, options_.jpegQuality);
+    editing_.finishText();
+    const DWORD error = savePicture(editing_.picture(), selection_.box(), path, options_.jpegQuality);
     if (!error) return true;
     const WideText text = saveFailureText(path, error);
     // A script that named the file hears why on standard error and gets the code;
@@ -287,6 +347,45 @@ bool Overlay::saveTo(const wchar_t* path) {
         showMessage(text.text(), MB_ICONERROR);
     }
     return false;
+}
+
+void Overlay::perform(EditorRequest request) {
+    switch (request) {
+    case EditorRequest::Copy: take(); break;
+    case EditorRequest::Save: saveWithDialog(); break;
+    case EditorRequest::Pin: pin(); break;
+    case EditorRequest::PickColour: pickColour(); break;
+    default: break;
+    }
+}
+
+void Overlay::pin() {
+    if (selection_.phase() != Phase::Selected) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    editing_.finishText();
+    // The pin lives in a process of its own, so that this one ends now and
+    // whoever waits for it goes on.
+    const Box box = selection_.box();
+    const Point place{box.left + virtualScreen_.left, box.top + virtualScreen_.top};
+    const UniqueHandle section = makePinSection(editing_.picture(), box, place);
+    if (section.valid() && startPinProcess(section.get())) {
+        finish(EXIT_TAKEN);
+        return;
+    }
+    showMessage(texts().pinFailed, MB_ICONERROR);
+}
+
+void Overlay::pickColour() {
+    // The colour of the screen as it was, not of the dimmed overlay.
+    wchar_t decimal[32], hex[16];
+    colourTexts(frozen_.pixel(pointer_), decimal, hex);
+    switch (copyTextToClipboard(window_, hex)) {
+    case CopyResult::Copied: finish(EXIT_TAKEN); break;
+    case CopyResult::Busy: showMessage(texts().clipboardBusy, MB_ICONWARNING); break;
+    case CopyResult::Failed: showMessage(texts().clipboardFailed, MB_ICONERROR); break;
+    }
 }
 
 void Overlay::cancel() {

@@ -5,6 +5,7 @@
 #include "exit_codes.h"
 #include "frame.h"
 #include "frame_painting.h"
+#include "overlay_editing.h"
 #include "picture.h"
 #include "selection.h"
 #include "window_finder.h"
@@ -32,11 +33,17 @@ private:
     void onButtonUp(Point p);
     void onDoubleClick(Point p);
     void onKeyDown(unsigned virtualKey);
+    void onCharacter(wchar_t c);
+    void onWheel(int delta);
     void onPaint();
     bool onSetCursor();
 
     void take();
     void saveWithDialog();
+    // What the editor asked for: copy, save, pin or pick a colour.
+    void perform(EditorRequest request);
+    void pin();
+    void pickColour();
     bool saveTo(const wchar_t* path);
     void comeForward();
     void cancel();
@@ -56,6 +63,7 @@ private:
     const WindowFinder& windows_;
     const Options& options_;
     Selection selection_;
+    OverlayEditing editing_;
     Point pointer_{0, 0};
     bool takeOnRelease_ = false;
     HWND window_ = nullptr;

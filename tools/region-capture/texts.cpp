@@ -10,7 +10,10 @@ const Texts ENGLISH = {
     L"  Enter, a double-click or Ctrl+C: copy it to the clipboard\n"
     L"  Ctrl+S: save it as a picture\n"
     L"  Arrows: move it by a pixel; Shift+arrows: resize it\n"
-    L"  Esc or a right-click: drop the selection, or quit\n"
+    L"  R E A L P M T B N: rectangle, ellipse, arrow, line, pen, marker, text, mosaic, numbered steps\n"
+    L"    (Shift: square, round, 45 degrees; wheel or [ ]: width; Ctrl+Z, Ctrl+Y: undo, redo)\n"
+    L"  F3: pin it to the screen; C: copy the colour under the pointer as #RRGGBB\n"
+    L"  Esc: leave the tool; then drop the selection, or quit (also a right-click)\n"
     L"\n"
     L"--out FILE: save to FILE instead of copying. The extension chooses the format:\n"
     L"    .png, .jpg or .jpeg, .bmp; any other name, and device names (NUL, CON, COM1 ...), are refused.\n"
@@ -57,6 +60,7 @@ const Texts ENGLISH = {
     L"%1 already exists.\nDo you want to replace it?",
     L"PNG picture (*.png)\0*.png\0JPEG picture (*.jpg)\0*.jpg;*.jpeg\0BMP picture (*.bmp)\0*.bmp\0",
     L"Capture",
+    L"The picture could not be pinned to the screen.",
 };
 
 const Texts CHINESE = {
@@ -67,7 +71,10 @@ const Texts CHINESE = {
     L"  Enter、双击或 Ctrl+C: 复制到剪贴板\n"
     L"  Ctrl+S: 保存为图片\n"
     L"  方向键: 移动 1 像素；Shift+方向键: 调整大小\n"
-    L"  Esc 或右键: 取消选区或退出\n"
+    L"  R E A L P M T B N: 矩形、椭圆、箭头、直线、画笔、荧光笔、文字、马赛克、序号\n"
+    L"    （Shift: 正方形、圆、45 度；滚轮或 [ ]: 粗细；Ctrl+Z、Ctrl+Y: 撤销、重做）\n"
+    L"  F3: 钉在屏幕上；C: 复制指针下的颜色 (#RRGGBB)\n"
+    L"  Esc: 退出当前工具；再按取消选区或退出（右键亦可）\n"
     L"\n"
     L"--out 文件: 保存到该文件，不复制。扩展名决定格式：\n"
     L"    .png、.jpg 或 .jpeg、.bmp；其他名称以及设备名（NUL、CON、COM1 等）一律拒绝。\n"
@@ -114,6 +121,7 @@ const Texts CHINESE = {
     L"%1 已存在。\n要替换它吗？",
     L"PNG 图片 (*.png)\0*.png\0JPEG 图片 (*.jpg)\0*.jpg;*.jpeg\0BMP 图片 (*.bmp)\0*.bmp\0",
     L"截图",
+    L"无法把图片钉在屏幕上。",
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ struct Texts {
     const wchar_t* replaceQuestion;   // %1: the path
     const wchar_t* saveFilter;        // pairs of texts, each ending with \0
     const wchar_t* defaultNamePrefix;
+    const wchar_t* pinFailed;
 };
 
 // The texts for a UI language (a LANGID).

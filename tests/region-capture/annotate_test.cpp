@@ -1,0 +1,359 @@
+#include "capture_fixture.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "support/window_search.h"
+
+#include "annotation_painting.h"
+#include "editor.h"
+#include "toolbar_layout.h"
+
+// The editor of the real tool: tools chosen by key or on the toolbar, drawn
+// with SendInput drags, and the copied picture read back from the clipboard.
+
+namespace {
+
+constexpr uint32_t RED = 0xFF0000;
+// The selection every test starts with, in screen pixels, over the pattern window.
+constexpr RECT SELECTION = {250, 200, 450, 350};
+
+std::string regionArgument(const RECT& box) {
+    return "--region " + std::to_string(box.left) + "," + std::to_string(box.top) + "," +
+           std::to_string(box.right - box.left) + "," + std::to_string(box.bottom - box.top);
+}
+
+// The pixels of the copied picture (whose top-left is SELECTION's) that differ from the pattern.
+std::vector<POINT> changedPixels(const Image& copied, const Image& pattern) {
+    std::vector<POINT> changed;
+    for (int y = 0; y < copied.height; ++y)
+        for (int x = 0; x < copied.width; ++x)
+            if (copied.at(x, y) != pattern.at(x, y)) changed.push_back(POINT{x + SELECTION.left, y + SELECTION.top});
+    return changed;
+}
+
+bool inside(const RECT& box, POINT p) {
+    return p.x >= box.left && p.x < box.right && p.y >= box.top && p.y < box.bottom;
+}
+
+RECT grownRect(const RECT& box, int by) { return RECT{box.left - by, box.top - by, box.right + by, box.bottom + by}; }
+
+// A rectangle annotation as the tool draws it: its edges, width thick,
+// inside the box from one pressed pixel to the other.
+void paintRectangle(Image& image, POINT from, POINT to, int width = START_WIDTH) {
+    const RECT box = {std::min(from.x, to.x) - SELECTION.left, std::min(from.y, to.y) - SELECTION.top,
+                      std::max(from.x, to.x) + 1 - SELECTION.left, std::max(from.y, to.y) + 1 - SELECTION.top};
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const bool edge = x < box.left + width || x >= box.right - width || y < box.top + width ||
+                              y >= box.bottom - width;
+            if (edge) image.pixels[static_cast<size_t>(y) * image.width + x] = RED;
+        }
+}
+
+void sendKey(WORD key, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+void turnWheel(int clicks) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(clicks * WHEEL_DELTA);
+    SendInput(1, &input, sizeof input);
+}
+
+// Text as an input method commits it: characters, not keys.
+void typeCharacters(const wchar_t* text) {
+    for (; *text; ++text) {
+        INPUT input[2] = {};
+        for (INPUT& i : input) {
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = *text;
+            i.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof input[0]);
+    }
+}
+
+class RegionCaptureAnnotation : public RegionCaptureFixture {
+protected:
+    void SetUp() override {
+        RegionCaptureFixture::SetUp();
+        startTool(regionArgument(SELECTION));
+    }
+
+    // Copies with Enter and reads back what the tool put on the clipboard.
+    Image copy() {
+        pressKey(VK_RETURN);
+        EXPECT_EQ(session_->waitForExit(), 0u) << "the tool did not copy and end";
+        return clipboardDib();
+    }
+    Image pattern() const { return pattern_.picture(SELECTION); }
+};
+
+TEST_F(RegionCaptureAnnotation, ARectanglesEdgesArePureRedAndTheRestIsTheScreen) {
+    pressKey('R');
+    dragMouse(POINT{270, 220}, POINT{349, 299});
+    Image expected = pattern();
+    paintRectangle(expected, POINT{270, 220}, POINT{349, 299});
+    EXPECT_TRUE(samePixels(copy(), expected));
+}
+
+TEST_F(RegionCaptureAnnotation, BracketsAndTheWheelSetTheWidth) {
+    pressKey('R');
+    for (int i = 0; i < 4; ++i) pressKey(VK_OEM_6);  // ]
+    moveMouseTo(POINT{300, 260});
+    turnWheel(-1);
+    dragMouse(POINT{270, 220}, POINT{349, 299});
+    Image expected = pattern();
+    paintRectangle(expected, POINT{270, 220}, POINT{349, 299}, START_WIDTH + 3);
+    EXPECT_TRUE(samePixels(copy(), expected));
+}
+
+TEST_F(RegionCaptureAnnotation, ShiftKeepsTheRectangleSquare) {
+    pressKey('R');
+    sendKey(VK_SHIFT, false);
+    dragMouse(POINT{270, 220}, POINT{349, 269});
+    sendKey(VK_SHIFT, true);
+    Image expected = pattern();
+    paintRectangle(expected, POINT{270, 220}, POINT{349, 299});
+    EXPECT_TRUE(samePixels(copy(), expected));
+}
+
+// Two rectangles, both undone, then one redone by the chord: the first is back, exactly.
+class RegionCaptureRedo : public RegionCaptureAnnotation,
+                          public ::testing::WithParamInterface<std::vector<WORD>> {};
+
+TEST_P(RegionCaptureRedo, UndoAndRedoGiveBackExactlyWhatWasThere) {
+    pressKey('R');
+    dragMouse(POINT{260, 210}, POINT{300, 250});
+    dragMouse(POINT{320, 260}, POINT{420, 330});
+    pressChord(VK_CONTROL, 'Z');
+    pressChord(VK_CONTROL, 'Z');
+    const std::vector<WORD>& chord = GetParam();
+    for (WORD key : chord) sendKey(key, false);
+    for (auto key = chord.rbegin(); key != chord.rend(); ++key) sendKey(*key, true);
+    Image expected = pattern();
+    paintRectangle(expected, POINT{260, 210}, POINT{300, 250});
+    EXPECT_TRUE(samePixels(copy(), expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChord, RegionCaptureRedo,
+                         ::testing::Values(std::vector<WORD>{VK_CONTROL, 'Y'},
+                                           std::vector<WORD>{VK_CONTROL, VK_SHIFT, 'Z'}));
+
+struct StrokeCase {
+    const char* name;
+    WORD key;
+    POINT from, to;
+    int reach;      // how far past the drag's box the tool may paint
+    bool redInk;    // some pixels are the pure colour itself
+};
+
+class RegionCaptureTools : public RegionCaptureAnnotation, public ::testing::WithParamInterface<StrokeCase> {};
+
+TEST_P(RegionCaptureTools, EachToolDrawsWhereItWasDrawnAndNowhereElse) {
+    const StrokeCase& c = GetParam();
+    pressKey(c.key);
+    if (c.from.x == c.to.x && c.from.y == c.to.y) clickAt(c.from);
+    else dragMouse(c.from, c.to);
+    const Image copied = copy();
+    ASSERT_EQ(copied.width, SELECTION.right - SELECTION.left);
+    const std::vector<POINT> changed = changedPixels(copied, pattern());
+    EXPECT_GT(changed.size(), 30u) << "hardly anything was drawn";
+    const RECT dragged = {std::min(c.from.x, c.to.x), std::min(c.from.y, c.to.y), std::max(c.from.x, c.to.x) + 1,
+                          std::max(c.from.y, c.to.y) + 1};
+    const RECT allowed = grownRect(dragged, c.reach);
+    int red = 0;
+    for (const POINT& p : changed) {
+        ASSERT_TRUE(inside(allowed, p)) << p.x << "," << p.y << " changed, outside " << describeRect(allowed);
+        if (copied.at(p.x - SELECTION.left, p.y - SELECTION.top) == RED) ++red;
+    }
+    if (c.redInk) EXPECT_GT(red, 10) << "no pixel in the pure colour";
+    else EXPECT_EQ(red, 0) << "drawn in the pure colour, not see-through";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTool, RegionCaptureTools,
+    ::testing::Values(StrokeCase{"ellipse", 'E', {270, 220}, {380, 300}, 0, true},
+                      StrokeCase{"arrow", 'A', {270, 300}, {400, 230}, arrowHeadLength(START_WIDTH) + 2, true},
+                      StrokeCase{"line", 'L', {270, 230}, {400, 320}, START_WIDTH, true},
+                      StrokeCase{"pen", 'P', {270, 230}, {400, 320}, START_WIDTH, true},
+                      StrokeCase{"marker", 'M', {270, 260}, {400, 260}, markerWidth(START_WIDTH) / 2 + 1, false},
+                      StrokeCase{"mosaic", 'B', {270, 220}, {380, 300}, 0, false},
+                      StrokeCase{"step", 'N', {320, 270}, {320, 270}, stepDiameter(START_WIDTH) / 2 + 1, true}),
+    [](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RegionCaptureAnnotation, NumberedStepsCountUp) {
+    pressKey('N');
+    clickAt(POINT{290, 260});
+    clickAt(POINT{390, 260});
+    const Image copied = copy();
+    const int half = stepDiameter(START_WIDTH) / 2 - 2;
+    const RECT first = {290 - half - SELECTION.left, 260 - half - SELECTION.top, 290 + half - SELECTION.left,
+                        260 + half - SELECTION.top};
+    const RECT second = {first.left + 100, first.top, first.right + 100, first.bottom};
+    const Image one = crop(copied, first), two = crop(copied, second);
+    auto whites = [](const Image& image) {
+        return std::count(image.pixels.begin(), image.pixels.end(), 0xFFFFFFu);
+    };
+    EXPECT_GT(whites(one), 5) << "no figure in the first circle";
+    EXPECT_GT(whites(two), 5) << "no figure in the second circle";
+    EXPECT_NE(one, two) << "both circles show the same number";
+}
+
+TEST_F(RegionCaptureAnnotation, TextCommittedByAnInputMethodAppears) {
+    pressKey('T');
+    clickAt(POINT{270, 230});
+    typeCharacters(L"截图文字");
+    pressKey(VK_RETURN);  // ends the text; the next Enter copies
+    const Image copied = copy();
+    const RECT text = inkBox(copied, RECT{0, 0, copied.width, copied.height}, [](uint32_t c) { return c == RED; });
+    EXPECT_GE(text.left, 270 - SELECTION.left) << describeRect(text);
+    EXPECT_LT(text.left, 275 - SELECTION.left) << describeRect(text);
+    EXPECT_GE(text.top, 230 - SELECTION.top);
+    // Four wide characters, each about as wide as the text is high.
+    EXPECT_GT(text.right - text.left, 3 * textHeight(START_WIDTH) / 2) << describeRect(text);
+    for (const POINT& p : changedPixels(copied, pattern()))
+        ASSERT_TRUE(inside(RECT{265, 225, 450, 230 + 2 * textHeight(START_WIDTH)}, p)) << p.x << "," << p.y;
+}
+
+TEST_F(RegionCaptureAnnotation, EscFirstLeavesTheToolAndKeepsTheSelection) {
+    pressKey('R');
+    pressKey(VK_ESCAPE);
+    // Without a tool a drag inside moves the selection instead of drawing.
+    dragMouse(POINT{300, 250}, POINT{320, 260});
+    EXPECT_TRUE(samePixels(copy(), pattern_.picture(RECT{270, 210, 470, 360})));
+}
+
+TEST_F(RegionCaptureAnnotation, TheToolbarBesideTheSelectionChoosesTools) {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    const Box canvas{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    const Box selection{SELECTION.left, SELECTION.top, SELECTION.right, SELECTION.bottom};
+    const Box toolbar = toolbarPlacement(selection, canvas, dpi);
+    const Box rectangle = toolbarButtonBox(toolbar, 0, dpi);
+    clickAt(POINT{(rectangle.left + rectangle.right) / 2, (rectangle.top + rectangle.bottom) / 2});
+    dragMouse(POINT{270, 220}, POINT{349, 299});
+    Image expected = pattern();
+    paintRectangle(expected, POINT{270, 220}, POINT{349, 299});
+    EXPECT_TRUE(samePixels(copy(), expected));
+}
+
+TEST_F(RegionCaptureAnnotation, CPutsTheFrozenColourUnderThePointerOnTheClipboard) {
+    moveMouseTo(POINT{333, 277});
+    pressKey('C');
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    char expected[8];
+    sprintf(expected, "#%06X", pattern_.colourAt(333, 277));
+    EXPECT_EQ(clipboardText(), expected);
+}
+
+// The pin: the capture ends at once, the picture floats in a process of its own.
+class RegionCapturePin : public RegionCaptureAnnotation {
+protected:
+    // F3: the capture ends with 0 and a pin shows up, on top of everything.
+    void pinTheSelection() {
+        pressKey(VK_F3);
+        ASSERT_EQ(session_->waitForExit(), 0u) << "the capture went on";
+        waitUntil([&] {
+            pin_ = findTopLevelWindow([](HWND w) { return windowClass(w) == "ZelvikPin" && IsWindowVisible(w); });
+            return pin_ != nullptr;
+        });
+        ASSERT_NE(pin_, nullptr) << "no pin on the screen";
+        pinProcess_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, windowProcessId(pin_));
+        ASSERT_NE(pinProcess_, nullptr);
+        // The overlay that has just left may still be on the X screen for a moment.
+        const POINT middle = middleOf(pin_);
+        ASSERT_TRUE(waitUntil([&] { return WindowFromPoint(middle) == pin_; })) << "the pin is not on top";
+    }
+    void TearDown() override {
+        if (pinProcess_) {
+            TerminateProcess(pinProcess_, 9);
+            CloseHandle(pinProcess_);
+        }
+    }
+    HWND pin_ = nullptr;
+    HANDLE pinProcess_ = nullptr;
+};
+
+TEST_F(RegionCapturePin, F3EndsTheCaptureAndThePinShowsTheExactPixelsUntilEsc) {
+    pressKey('R');
+    dragMouse(POINT{270, 220}, POINT{349, 299});
+    ASSERT_NO_FATAL_FAILURE(pinTheSelection());
+    const HWND pin = pin_;
+    // With the pattern gone, only the pin can show its pixels there.
+    ShowWindow(pattern_.hwnd(), SW_HIDE);
+    POINT origin = {0, 0};
+    ClientToScreen(pin, &origin);
+    EXPECT_EQ(origin.x, SELECTION.left);
+    EXPECT_EQ(origin.y, SELECTION.top);
+    Image expected = pattern();
+    paintRectangle(expected, POINT{270, 220}, POINT{349, 299});
+    Image shown;
+    EXPECT_TRUE(waitUntil([&] { return (shown = captureClient(pin)) == expected; }))
+        << samePixels(shown, expected).message();
+    pressKey(VK_ESCAPE);
+    EXPECT_EQ(WaitForSingleObject(pinProcess_, 10000), WAIT_OBJECT_0) << "the pin process did not end";
+}
+
+TEST_F(RegionCapturePin, ADragMovesThePinAndTheWheelZoomsIt) {
+    ASSERT_NO_FATAL_FAILURE(pinTheSelection());
+    const HWND pin = pin_;
+    dragMouse(POINT{300, 260}, POINT{340, 280});
+    POINT origin = {0, 0};
+    EXPECT_TRUE(waitUntil([&] {
+        origin = POINT{0, 0};
+        ClientToScreen(pin, &origin);
+        return origin.x == SELECTION.left + 40 && origin.y == SELECTION.top + 20;
+    })) << origin.x << "," << origin.y;
+    turnWheel(+1);  // 125 %
+    RECT client = {};
+    EXPECT_TRUE(waitUntil([&] {
+        GetClientRect(pin, &client);
+        return client.right == 250 && client.bottom == 188;
+    })) << client.right << " x " << client.bottom;
+}
+
+TEST_F(RegionCapturePin, CtrlCOnThePinCopiesItsPicture) {
+    ASSERT_NO_FATAL_FAILURE(pinTheSelection());
+    const HWND pin = pin_;
+    ASSERT_TRUE(setClipboardText(CLIPBOARD_BEFORE));
+    pressChord(VK_CONTROL, 'C');
+    Image copied;
+    EXPECT_TRUE(waitUntil([&] { return (copied = clipboardDib()).valid(); }));
+    EXPECT_TRUE(samePixels(copied, pattern()));
+    clickAt(middleOf(pin));
+    clickAt(middleOf(pin));  // a double-click closes it too
+    EXPECT_EQ(WaitForSingleObject(pinProcess_, 10000), WAIT_OBJECT_0);
+}
+
+}  // namespace
+
+namespace {
+
+using RegionCaptureAnnotatedSave = RegionCaptureFixture;
+
+TEST_F(RegionCaptureAnnotatedSave, TheSavedFileCarriesTheMarks) {
+    const std::string path = temporaryPath("marked.bmp");
+    DeleteFileA(path.c_str());
+    startTool("--out " + path);
+    dragMouse(POINT{SELECTION.left, SELECTION.top}, POINT{SELECTION.right - 1, SELECTION.bottom - 1});
+    pressKey('R');
+    dragMouse(POINT{270, 220}, POINT{349, 299});
+    pressKey(VK_RETURN);
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    Image expected = pattern_.picture(SELECTION);
+    paintRectangle(expected, POINT{270, 220}, POINT{349, 299});
+    EXPECT_TRUE(samePixels(imageFromBmpFile(path), expected));
+    DeleteFileA(path.c_str());
+}
+
+}  // namespace

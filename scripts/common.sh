@@ -117,3 +117,20 @@ stop_prefix() {
   "$wineserver_bin" -k 2>/dev/null || true
   "$wineserver_bin" -w 2>/dev/null || true
 }
+
+# Saves the screen, cropped to WxH+X+Y, to a file once painting has settled:
+# two shots in a row agree.
+settled_screenshot() {
+  local file=$1 crop=$2 tmp previous= sum
+  tmp=$(mktemp -d)
+  for _ in $(seq 40); do
+    import -window root -crop "$crop" +repage "$tmp/shot.png"
+    sum=$(convert "$tmp/shot.png" rgb:- | md5sum)
+    [ "$sum" = "$previous" ] && break
+    previous=$sum
+    sleep 0.3
+  done
+  mkdir -p "$(dirname "$file")"
+  cp "$tmp/shot.png" "$file"
+  rm -rf "$tmp"
+}

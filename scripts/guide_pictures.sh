@@ -47,18 +47,9 @@ wait_for_window() {
   return 1
 }
 
-# Saves the screen, cropped to WxH+X+Y, once painting has settled: two
-# shots in a row agree.
 settled_shot() {
-  local file=$1 crop=$2 previous= sum i
-  for i in $(seq 40); do
-    import -window root -crop "$crop" +repage "$work/shot.png"
-    sum=$(convert "$work/shot.png" rgb:- | md5sum)
-    [ "$sum" = "$previous" ] && break
-    previous=$sum
-    sleep 0.3
-  done
-  cp "$work/shot.png" "$file"
+  local file=$1 crop=$2
+  settled_screenshot "$file" "$crop"
   echo "Picture: $PWD/$file"
 }
 

@@ -34,17 +34,5 @@ read -r x y <<<"$geometry"
 
 # Painting ends shortly after mapping: take shots until two in a row agree.
 margin=8
-crop="$((280 + 2 * margin))x$((110 + 2 * margin))+$((x - margin))+$((y - margin))"
-tmp=$(mktemp -d)
-previous=
-for i in $(seq 30); do
-  import -window root -crop "$crop" +repage "$tmp/$i.png"
-  sum=$(convert "$tmp/$i.png" rgb:- | md5sum)
-  [ "$sum" = "$previous" ] && break
-  previous=$sum
-  sleep 0.3
-done
-mkdir -p "$(dirname "$out")"
-cp "$tmp/$i.png" "$out"
-rm -rf "$tmp"
+settled_screenshot "$out" "$((280 + 2 * margin))x$((110 + 2 * margin))+$((x - margin))+$((y - margin))"
 echo "Screenshot: $PWD/$out"

@@ -307,7 +307,8 @@ TEST_F(RegionCapturePin, F3EndsTheCaptureAndThePinShowsTheExactPixelsUntilEsc) {
 TEST_F(RegionCapturePin, ADragMovesThePinAndTheWheelZoomsIt) {
     ASSERT_NO_FATAL_FAILURE(pinTheSelection());
     const HWND pin = pin_;
-    dragMouse(POINT{300, 260}, POINT{340, 280});
+    // At the X level, as a hand moves it, where a window manager sees it too.
+    dragMouse(POINT{300, 260}, POINT{340, 280}, Input::X);
     POINT origin = {0, 0};
     EXPECT_TRUE(waitUntil([&] {
         origin = POINT{0, 0};

@@ -107,12 +107,12 @@ void rightClickAt(POINT screen) {
     sendMouse(MOUSEEVENTF_RIGHTUP);
 }
 
-void dragMouse(POINT from, POINT to) {
-    moveMouseTo(from);
-    pressLeft();
-    moveMouseTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
-    moveMouseTo(to);
-    releaseLeft();
+void dragMouse(POINT from, POINT to, Input input) {
+    moveMouseTo(from, input);
+    pressLeft(input);
+    moveMouseTo({(from.x + to.x) / 2, (from.y + to.y) / 2}, input);
+    moveMouseTo(to, input);
+    releaseLeft(input);
 }
 
 void parkPointer() { moveMouseTo({1000, 740}); }

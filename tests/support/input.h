@@ -23,7 +23,7 @@ void releaseLeft(Input input = Input::Wine);
 void clickAt(POINT screen);
 void rightClickAt(POINT screen);
 // Press, halfway, there, release.
-void dragMouse(POINT from, POINT to);
+void dragMouse(POINT from, POINT to, Input input = Input::Wine);
 // Parks the pointer on the desktop, away from every window.
 void parkPointer();
 

@@ -59,6 +59,8 @@ LRESULT PinWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (dragging_) onDrag();
         return 0;
     case WM_LBUTTONUP:
+        // The release may come without a move to where it happened.
+        if (dragging_) onDrag();
         dragging_ = false;
         if (GetCapture() == window_) ReleaseCapture();
         return 0;

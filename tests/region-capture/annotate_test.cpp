@@ -273,6 +273,7 @@ protected:
         // The overlay that has just left may still be on the X screen for a moment.
         const POINT middle = middleOf(pin_);
         ASSERT_TRUE(waitUntil([&] { return WindowFromPoint(middle) == pin_; })) << "the pin is not on top";
+        ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == pin_; })) << "the pin has not the keyboard";
     }
     void TearDown() override {
         if (pinProcess_) {

@@ -124,6 +124,8 @@ bool startPinProcess(HANDLE section) {
     // Handles are inherited: the section is the one handle of ours made inheritable.
     if (!CreateProcessW(path, commandLine, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
         return false;
+    // The pin takes the keyboard from us, so that Esc reaches it at once.
+    AllowSetForegroundWindow(process.dwProcessId);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return true;

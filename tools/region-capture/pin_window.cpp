@@ -17,7 +17,6 @@ bool PinWindow::show(Point place) {
         windowClass.lpfnWndProc = windowProc;
         windowClass.hInstance = instance;
         windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-        windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_SIZEALL));
         windowClass.lpszClassName = CLASS_NAME;
         if (!RegisterClassW(&windowClass)) return false;
     }
@@ -54,16 +53,10 @@ LRESULT PinWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: onPaint(); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_LBUTTONDOWN: onDragStart(); return 0;
-    case WM_MOUSEMOVE:
-        if (dragging_) onDrag();
-        return 0;
-    case WM_LBUTTONUP:
-        dragging_ = false;
-        if (GetCapture() == window_) ReleaseCapture();
-        return 0;
-    case WM_CAPTURECHANGED: dragging_ = false; return 0;
-    case WM_LBUTTONDBLCLK: DestroyWindow(window_); return 0;
+    // The whole picture is a caption: the system moves the pin with the mouse.
+    case WM_NCHITTEST: return HTCAPTION;
+    case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_SIZEALL)); return TRUE;
+    case WM_NCLBUTTONDBLCLK: DestroyWindow(window_); return 0;
     case WM_MOUSEWHEEL: onWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
     case WM_KEYDOWN: onKeyDown(static_cast<unsigned>(wParam)); return 0;
     case WM_NCDESTROY:
@@ -131,19 +124,4 @@ void PinWindow::onKeyDown(unsigned virtualKey) {
     } else if (ctrl && virtualKey == 'S') {
         if (commands_.save) commands_.save(window_, picture_);
     }
-}
-
-void PinWindow::onDragStart() {
-    GetCursorPos(&dragFrom_);
-    clientAtDragStart_ = clientOnScreen();
-    dragging_ = true;
-    SetCapture(window_);
-}
-
-void PinWindow::onDrag() {
-    POINT cursor;
-    GetCursorPos(&cursor);
-    const Box& start = clientAtDragStart_;
-    placeClient(boxOfSize(start.left + cursor.x - dragFrom_.x, start.top + cursor.y - dragFrom_.y, start.width(),
-                          start.height()));
 }

@@ -31,8 +31,6 @@ private:
     void onPaint();
     void onWheel(int delta);
     void onKeyDown(unsigned virtualKey);
-    void onDragStart();
-    void onDrag();
     // Places the window so that its client area is the box (screen coordinates).
     void placeClient(const Box& client);
     Box clientOnScreen() const;
@@ -43,7 +41,4 @@ private:
     HWND window_ = nullptr;
     int zoom_ = 100;
     int wheelRest_ = 0;
-    bool dragging_ = false;
-    POINT dragFrom_ = {0, 0};
-    Box clientAtDragStart_{0, 0, 0, 0};
 };

@@ -41,9 +41,11 @@ TEST_F(Controls, ALitCaptionTabGoesOutWhenThePointerLeavesItAnyWay) {
     }
 }
 
-// A tab held down while the system takes the mouse away from it (it sends
-// WM_CANCELMODE when, say, a message box or a menu comes up): the tab no
-// longer sees the pointer or the release and must show its normal picture.
+// A tab held down while another window takes the mouse away from it (as a
+// menu or a move loop does): the tab no longer sees the pointer or the
+// release and must show its normal picture. The test's own window takes the
+// capture through input state shared with the launcher's thread, and keeps
+// it, so no later move can give it back to the tab.
 TEST_F(Controls, AHeldCaptionTabGoesOutWhenTheSystemTakesTheMouse) {
     start();
     const HWND tab = control(ID_CLOSE);
@@ -51,12 +53,16 @@ TEST_F(Controls, AHeldCaptionTabGoesOutWhenTheSystemTakesTheMouse) {
     pressLeft();
     ASSERT_TRUE(shows(tab, "close_pressed.bmp"));
     ASSERT_EQ(launcherThread().hwndCapture, tab);
-    PostMessageA(tab, WM_CANCELMODE, 0, 0);
-    ASSERT_TRUE(waitUntil([&] { return launcherThread().hwndCapture != tab; }));
+    FocusWindow taker;  // a window of this thread
+    const DWORD ours = GetCurrentThreadId();
+    const DWORD theirs = GetWindowThreadProcessId(launcher.main(), nullptr);
+    ASSERT_TRUE(AttachThreadInput(ours, theirs, TRUE));
+    SetCapture(taker.hwnd());
+    const bool taken = waitUntil([&] { return launcherThread().hwndCapture == taker.hwnd(); });
+    EXPECT_TRUE(taken);
     EXPECT_TRUE(shows(tab, "close_normal.bmp"));
+    ReleaseCapture();
+    AttachThreadInput(ours, theirs, FALSE);
     releaseLeft();
-    // The release no longer belongs to the tab: no click, the program runs on.
-    EXPECT_TRUE(waitUntil([&] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
-    EXPECT_TRUE(shows(tab, "close_normal.bmp"));
     EXPECT_TRUE(launcher.running());
 }

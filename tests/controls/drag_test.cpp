@@ -62,7 +62,7 @@ TEST_F(Controls, ADragMovesTheWindowOnlyFromPassivePoints) {
             dragHeaderAndWait(-17 * sign, 11 * sign);
         }
         EXPECT_FALSE(IsIconic(launcher.main()));
-        ASSERT_TRUE(launcher.running());
+        ASSERT_TRUE(launcher.running()) << "it ended with " << launcher.waitForExit(0);
         sign = -sign;
     }
 }

@@ -14,6 +14,7 @@
 #include "saving.h"
 #include "single_instance.h"
 #include "texts.h"
+#include "win32/window_proc.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool Overlay::create() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW windowClass = {};
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = windowProc;
+    windowClass.lpfnWndProc = ownerWindowProc<Overlay>;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     windowClass.lpszClassName = OVERLAY_CLASS;
@@ -88,17 +89,6 @@ int Overlay::run() {
         DispatchMessageW(&message);
     }
     return exitCode_;
-}
-
-LRESULT CALLBACK Overlay::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* created = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created->lpCreateParams));
-        reinterpret_cast<Overlay*>(created->lpCreateParams)->window_ = window;
-    }
-    auto* overlay = reinterpret_cast<Overlay*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!overlay) return DefWindowProcW(window, message, wParam, lParam);
-    return overlay->handle(message, wParam, lParam);
 }
 
 LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,6 +1,7 @@
 #include "pin_window.h"
 
 #include "pin_zoom.h"
+#include "win32/window_proc.h"
 
 namespace {
 constexpr DWORD PIN_STYLE = WS_POPUP;
@@ -14,7 +15,7 @@ bool PinWindow::show(Point place) {
     WNDCLASSW windowClass = {};
     if (!GetClassInfoW(instance, CLASS_NAME, &windowClass)) {
         windowClass.style = CS_DBLCLKS;
-        windowClass.lpfnWndProc = windowProc;
+        windowClass.lpfnWndProc = ownerWindowProc<PinWindow>;
         windowClass.hInstance = instance;
         windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
         windowClass.lpszClassName = CLASS_NAME;
@@ -36,17 +37,6 @@ void PinWindow::runUntilAllClosed() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-}
-
-LRESULT CALLBACK PinWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* created = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created->lpCreateParams));
-        static_cast<PinWindow*>(created->lpCreateParams)->window_ = window;
-    }
-    auto* pin = reinterpret_cast<PinWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!pin) return DefWindowProcW(window, message, wParam, lParam);
-    return pin->handle(message, wParam, lParam);
 }
 
 LRESULT PinWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {

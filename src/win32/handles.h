@@ -21,6 +21,18 @@ struct GlobalTraits : NullIsEmpty {
 };
 using GlobalMemory = Owned<HGLOBAL, GlobalTraits>;
 
+// A view of a file mapping, unmapped once.
+struct MappedViewTraits : NullIsEmpty {
+    static bool free(void* view) { return UnmapViewOfFile(view) != 0; }
+};
+using MappedView = Owned<void*, MappedViewTraits>;
+
+// A block of the process heap.
+struct HeapMemoryTraits : NullIsEmpty {
+    static bool free(void* memory) { return HeapFree(GetProcessHeap(), 0, memory) != 0; }
+};
+using HeapMemory = Owned<void*, HeapMemoryTraits>;
+
 // Global memory locked for a scope.
 class LockedGlobal {
 public:

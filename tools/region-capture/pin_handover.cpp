@@ -14,36 +14,6 @@ struct PinHeader {
     LONG height;
 };
 
-// A mapped view, unmapped at the end of its scope.
-class MappedView {
-public:
-    MappedView(HANDLE section, DWORD access, SIZE_T size) : view_(MapViewOfFile(section, access, 0, 0, size)) {}
-    ~MappedView() {
-        if (view_) UnmapViewOfFile(view_);
-    }
-    MappedView(const MappedView&) = delete;
-    MappedView& operator=(const MappedView&) = delete;
-    void* get() const { return view_; }
-
-private:
-    void* view_;
-};
-
-// Memory from the process heap for the life of a scope.
-class HeapBuffer {
-public:
-    explicit HeapBuffer(SIZE_T size) : memory_(HeapAlloc(GetProcessHeap(), 0, size)) {}
-    ~HeapBuffer() {
-        if (memory_) HeapFree(GetProcessHeap(), 0, memory_);
-    }
-    HeapBuffer(const HeapBuffer&) = delete;
-    HeapBuffer& operator=(const HeapBuffer&) = delete;
-    void* get() const { return memory_; }
-
-private:
-    void* memory_;
-};
-
 SIZE_T sectionSize(int width, int height) {
     return sizeof(PinHeader) + static_cast<SIZE_T>(width) * height * sizeof(unsigned);
 }
@@ -58,7 +28,7 @@ UniqueHandle makePinSection(const Picture& picture, const Box& box, Point place)
     UniqueHandle section(CreateFileMappingW(INVALID_HANDLE_VALUE, &inherited, PAGE_READWRITE, 0,
                                             static_cast<DWORD>(size), nullptr));
     if (!section.valid()) return UniqueHandle();
-    MappedView view(section.get(), FILE_MAP_WRITE, size);
+    MappedView view(MapViewOfFile(section.get(), FILE_MAP_WRITE, 0, 0, size));
     if (!view.get()) return UniqueHandle();
     auto* header = static_cast<PinHeader*>(view.get());
     *header = PinHeader{PIN_MAGIC, place.x, place.y, taken.width(), taken.height()};
@@ -73,13 +43,13 @@ UniqueHandle makePinSection(const Picture& picture, const Box& box, Point place)
 bool readPinSection(HANDLE section, Picture& picture, Point& place) {
     PinHeader header;
     {
-        MappedView view(section, FILE_MAP_READ, sizeof header);
+        MappedView view(MapViewOfFile(section, FILE_MAP_READ, 0, 0, sizeof header));
         if (!view.get()) return false;
         header = *static_cast<const PinHeader*>(view.get());
     }
     if (header.magic != PIN_MAGIC || !canHoldPicture(header.width, header.height)) return false;
     // A section smaller than its header says cannot be mapped whole.
-    MappedView view(section, FILE_MAP_READ, sectionSize(header.width, header.height));
+    MappedView view(MapViewOfFile(section, FILE_MAP_READ, 0, 0, sectionSize(header.width, header.height)));
     if (!view.get() || !picture.create(header.width, header.height)) return false;
     const unsigned* pixels = reinterpret_cast<const unsigned*>(static_cast<const PinHeader*>(view.get()) + 1);
     for (int y = 0; y < header.height; ++y)
@@ -106,7 +76,8 @@ bool startPinProcess(HANDLE section) {
     // as a long path needs room that the stack should not give.
     constexpr DWORD PATH_ROOM = 32768;
     constexpr DWORD TAIL_ROOM = 40;
-    HeapBuffer buffer(static_cast<SIZE_T>(2 * PATH_ROOM + TAIL_ROOM + 2) * sizeof(wchar_t));
+    const SIZE_T bufferSize = static_cast<SIZE_T>(2 * PATH_ROOM + TAIL_ROOM + 2) * sizeof(wchar_t);
+    HeapMemory buffer(HeapAlloc(GetProcessHeap(), 0, bufferSize));
     if (!buffer.get()) return false;
     wchar_t* path = static_cast<wchar_t*>(buffer.get());
     wchar_t* commandLine = path + PATH_ROOM;

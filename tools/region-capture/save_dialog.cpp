@@ -33,11 +33,9 @@ WideText askSavePath(HWND owner) {
     WideText chosen;
     Library comdlg32(LoadLibraryW(L"comdlg32.dll"));
     const auto getSaveFileName = entryPoint<GetSaveFileNameFn>(comdlg32.get(), "GetSaveFileNameW");
-    auto* path = static_cast<wchar_t*>(HeapAlloc(GetProcessHeap(), 0, PATH_ROOM * sizeof(wchar_t)));
-    if (!getSaveFileName || !path) {
-        if (path) HeapFree(GetProcessHeap(), 0, path);
-        return chosen;
-    }
+    HeapMemory pathMemory(HeapAlloc(GetProcessHeap(), 0, PATH_ROOM * sizeof(wchar_t)));
+    auto* path = static_cast<wchar_t*>(pathMemory.get());
+    if (!getSaveFileName || !path) return chosen;
     wchar_t folder[MAX_PATH];
     picturesFolder(folder);
     SYSTEMTIME now;
@@ -68,6 +66,5 @@ WideText askSavePath(HWND owner) {
                 chosen = WideText();
         }
     }
-    HeapFree(GetProcessHeap(), 0, path);
     return chosen;
 }

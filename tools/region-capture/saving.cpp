@@ -4,6 +4,7 @@
 #include "output_name.h"
 #include "safe_replace.h"
 #include "texts.h"
+#include "win32/handles.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ WideText fullPathOf(const wchar_t* path, DWORD& error) {
         error = GetLastError();
         return full;
     }
-    auto* buffer = static_cast<wchar_t*>(HeapAlloc(GetProcessHeap(), 0, needed * sizeof(wchar_t)));
+    HeapMemory memory(HeapAlloc(GetProcessHeap(), 0, needed * sizeof(wchar_t)));
+    auto* buffer = static_cast<wchar_t*>(memory.get());
     if (!buffer) {
         error = ERROR_NOT_ENOUGH_MEMORY;
         return full;
@@ -23,7 +25,6 @@ WideText fullPathOf(const wchar_t* path, DWORD& error) {
     const DWORD length = GetFullPathNameW(path, needed, buffer, nullptr);
     if (length && length < needed) full = extendedLengthPath(buffer);
     else error = length ? ERROR_FILENAME_EXCED_RANGE : GetLastError();
-    HeapFree(GetProcessHeap(), 0, buffer);
     if (!error && full.failed()) error = ERROR_NOT_ENOUGH_MEMORY;
     return full;
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "wide_text.h"
+#include "win32/handles.h"
 
 namespace {
 
@@ -28,13 +29,12 @@ HANDLE parentConsole() {
 bool writeUtf8(HANDLE handle, const wchar_t* text, int length) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
     if (size <= 0) return false;
-    char* bytes = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, size));
+    HeapMemory memory(HeapAlloc(GetProcessHeap(), 0, size));
+    char* bytes = static_cast<char*>(memory.get());
     if (!bytes) return false;
     WideCharToMultiByte(CP_UTF8, 0, text, length, bytes, size, nullptr, nullptr);
     DWORD written = 0;
-    const bool done = WriteFile(handle, bytes, size, &written, nullptr) && written == static_cast<DWORD>(size);
-    HeapFree(GetProcessHeap(), 0, bytes);
-    return done;
+    return WriteFile(handle, bytes, size, &written, nullptr) && written == static_cast<DWORD>(size);
 }
 
 }  // namespace

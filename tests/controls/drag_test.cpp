@@ -106,11 +106,7 @@ TEST_F(Controls, AQuickDragEndingOverATabNeitherClosesNorMinimises) {
         const POINT to = middleOf(control(c.tab));
         {
             HeldThread held(launcher.main());
-            moveMouseTo(from, Input::X);
-            pressLeft(Input::X);
-            moveMouseTo({(from.x + to.x) / 2, (from.y + to.y) / 2}, Input::X);
-            moveMouseTo(to, Input::X);
-            releaseLeft(Input::X);
+            flingMouse(from, to);
         }
         // Handled in order: once a later drag has moved the window, the quick
         // one has been handled to its end.

@@ -23,7 +23,7 @@ void fillPattern(Picture& picture) {
         for (int x = 0; x < WIDTH; ++x) picture.row(y)[x] = ((x * 37) ^ (y * 91)) & 0xFFFFFF;
 }
 
-class Repaint : public ::testing::Test {
+class RegionCaptureRepaint : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(frozen_.create(WIDTH, HEIGHT));
@@ -130,7 +130,7 @@ void framesFor(Change change, Frame& shown, Frame& next, FramePainter& painter) 
     }
 }
 
-TEST_F(Repaint, RepaintingTheDecorationsOfBothFramesGivesTheNextFrameWhole) {
+TEST_F(RegionCaptureRepaint, RepaintingTheDecorationsOfBothFramesGivesTheNextFrameWhole) {
     for (const ChangeCase& c : CHANGES) {
         Frame shown = frame(96), next = frame(96);
         framesFor(c.change, shown, next, *painter_);
@@ -143,7 +143,7 @@ TEST_F(Repaint, RepaintingTheDecorationsOfBothFramesGivesTheNextFrameWhole) {
     }
 }
 
-TEST_F(Repaint, FramesThatLookTheSamePaintTheSame) {
+TEST_F(RegionCaptureRepaint, FramesThatLookTheSamePaintTheSame) {
     for (const ChangeCase& c : CHANGES) {
         Frame shown = frame(96), next = frame(96);
         framesFor(c.change, shown, next, *painter_);

@@ -5,9 +5,9 @@
 
 #include "support/window_search.h"
 
-#include "annotation_painting.h"
-#include "editor.h"
-#include "toolbar_layout.h"
+#include "edit/annotation_painting.h"
+#include "edit/editor.h"
+#include "edit/toolbar_layout.h"
 
 // The editor of the real tool: tools chosen by key or on the toolbar, drawn
 // with SendInput drags, and the copied picture read back from the clipboard.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "annotations.h"
+#include "edit/annotations.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "box_printing.h"
 
-#include "annotated_picture.h"
-#include "editor.h"
-#include "pixel_effects.h"
+#include "edit/annotated_picture.h"
+#include "edit/editor.h"
+#include "edit/pixel_effects.h"
 
 namespace {
 

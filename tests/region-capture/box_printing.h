@@ -1,7 +1,7 @@
 #pragma once
 #include <ostream>
 
-#include "geometry.h"
+#include "base/geometry.h"
 
 // Lets failures print boxes as left,top,right,bottom.
 inline std::ostream& operator<<(std::ostream& out, const Box& box) {

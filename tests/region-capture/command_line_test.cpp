@@ -3,8 +3,8 @@
 #include <string>
 
 #include "box_printing.h"
-#include "command_line.h"
-#include "image_format.h"
+#include "cli/command_line.h"
+#include "output/image_format.h"
 
 namespace {
 

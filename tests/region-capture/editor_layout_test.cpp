@@ -2,10 +2,10 @@
 
 #include "box_printing.h"
 
-#include "editor_keys.h"
-#include "pin_zoom.h"
-#include "shape_constraints.h"
-#include "toolbar_layout.h"
+#include "edit/editor_keys.h"
+#include "pin/pin_zoom.h"
+#include "edit/shape_constraints.h"
+#include "edit/toolbar_layout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "box_printing.h"
 
-#include "editor.h"
+#include "edit/editor.h"
 
 namespace {
 

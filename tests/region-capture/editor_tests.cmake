@@ -5,9 +5,8 @@ add_executable(region_capture_editor_tests
   editor_test.cpp
   editor_layout_test.cpp
   pin_handover_test.cpp
-  toolbar_painting_test.cpp
-  ${PROJECT_SOURCE_DIR}/tools/region-capture/picture.cpp)
-target_link_libraries(region_capture_editor_tests PRIVATE region_capture_editor)
+  toolbar_painting_test.cpp)
+target_link_libraries(region_capture_editor_tests PRIVATE region_capture_edit region_capture_pin)
 target_compile_definitions(region_capture_editor_tests PRIVATE ZELVIK_RES_FOLDER="Z:${PROJECT_SOURCE_DIR}/res")
 add_wine_gtest(region_capture_editor_tests)
 
@@ -17,6 +16,6 @@ add_executable(region_capture_editor_e2e
   capture_session.cpp
   pattern_window.cpp
   test_images.cpp)
-target_link_libraries(region_capture_editor_e2e PRIVATE test_support gdiplus region_capture_editor)
+target_link_libraries(region_capture_editor_e2e PRIVATE test_support gdiplus region_capture_edit)
 add_dependencies(region_capture_editor_e2e region_capture)
 add_wine_gtest(region_capture_editor_e2e)

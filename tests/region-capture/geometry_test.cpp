@@ -2,7 +2,7 @@
 
 #include "box_printing.h"
 
-#include "geometry.h"
+#include "base/geometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "key_actions.h"
+#include "capture/key_actions.h"
 
 namespace {
 

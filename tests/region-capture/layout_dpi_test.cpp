@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "box_printing.h"
-#include "frame.h"
-#include "magnifier_layout.h"
+#include "capture/frame.h"
+#include "capture/magnifier_layout.h"
 
 namespace {
 

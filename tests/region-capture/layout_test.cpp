@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frame.h"
-#include "magnifier_layout.h"
+#include "capture/frame.h"
+#include "capture/magnifier_layout.h"
 
 namespace {
 

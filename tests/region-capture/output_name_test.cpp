@@ -3,10 +3,10 @@
 #include <string>
 
 #include "box_printing.h"
-#include "geometry.h"
-#include "output_name.h"
-#include "texts.h"
-#include "wide_text.h"
+#include "base/geometry.h"
+#include "output/output_name.h"
+#include "base/texts.h"
+#include "base/wide_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // What the overlay draws, read back from the screen: grips, the size
 // readout and the magnifier over a white window.
 #include "capture_fixture.h"
-#include "frame.h"
-#include "magnifier_layout.h"
+#include "capture/frame.h"
+#include "capture/magnifier_layout.h"
 #include "solid_window.h"
 
 namespace {

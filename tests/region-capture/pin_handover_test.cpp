@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pin_handover.h"
+#include "pin/pin_handover.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "box_printing.h"
 
-#include "selection.h"
+#include "capture/selection.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <vector>
 
-#include "pixel_effects.h"
-#include "toolbar_painting.h"
+#include "edit/pixel_effects.h"
+#include "edit/toolbar_painting.h"
 
 namespace {
 

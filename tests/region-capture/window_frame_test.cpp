@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "box_printing.h"
-#include "geometry.h"
+#include "base/geometry.h"
 
 namespace {
 

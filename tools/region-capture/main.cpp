@@ -1,20 +1,20 @@
 #include <windows.h>
 
-#include "clipboard.h"
-#include "command_line.h"
-#include "exit_codes.h"
-#include "output_name.h"
-#include "overlay.h"
-#include "picture.h"
-#include "pin_handover.h"
-#include "pin_mode.h"
-#include "reporting.h"
-#include "save_dialog.h"
-#include "saving.h"
-#include "single_instance.h"
-#include "texts.h"
-#include "unattended.h"
-#include "window_finder.h"
+#include "output/clipboard.h"
+#include "cli/command_line.h"
+#include "base/exit_codes.h"
+#include "output/output_name.h"
+#include "capture/overlay.h"
+#include "base/picture.h"
+#include "pin/pin_handover.h"
+#include "pin/pin_mode.h"
+#include "cli/reporting.h"
+#include "output/save_dialog.h"
+#include "output/saving.h"
+#include "capture/single_instance.h"
+#include "base/texts.h"
+#include "cli/unattended.h"
+#include "capture/window_finder.h"
 
 // Region capture: freezes the whole virtual screen, lets the user choose a
 // box on it, and copies it to the clipboard or saves it; or, given a file
@@ -61,11 +61,7 @@ int refuse(const WideText& text, bool boxAllowed, int exitCode) {
 }
 
 void copyPin(HWND owner, const Picture& picture) {
-    switch (copyToClipboard(owner, picture, Box{0, 0, picture.width(), picture.height()})) {
-    case CopyResult::Copied: break;
-    case CopyResult::Busy: MessageBoxW(owner, texts().clipboardBusy, texts().title, MB_OK | MB_ICONWARNING); break;
-    case CopyResult::Failed: MessageBoxW(owner, texts().clipboardFailed, texts().title, MB_OK | MB_ICONERROR); break;
-    }
+    reportCopy(owner, copyToClipboard(owner, picture, Box{0, 0, picture.width(), picture.height()}));
 }
 
 void savePin(HWND owner, const Picture& picture) {
@@ -98,9 +94,17 @@ int runInteractive(const Options& options, const Box& screen) {
         return refuse(formatText(texts().grabFailed, {}), boxAllowed, EXIT_START_FAILED);
     WindowFinder windows;
     windows.snapshot();
-    Overlay overlay(frozen, back, screen, windows, options);
+    OverlaySettings settings;
+    settings.hasBox = options.hasRegion;
+    settings.box = options.region;
+    settings.savePath = options.outPath;
+    settings.jpegQuality = options.jpegQuality;
+    Overlay overlay(frozen, back, screen, windows, settings);
     if (!overlay.create()) return refuse(formatText(texts().noWindow, {}), boxAllowed, EXIT_START_FAILED);
-    return overlay.run();
+    const int exitCode = overlay.run();
+    // A script that named the file hears why on standard error.
+    if (exitCode == EXIT_SAVE_FAILED) reportProblem(overlay.failure(), false);
+    return exitCode;
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include "base/texts.h"
+
+namespace {
+
+const Texts ENGLISH = {
+    L"Region capture",
+    L"Usage: region-capture [--out FILE] [--region X,Y,W,H] [--delay SECONDS] [--quality N] [--help]\n"
+    L"\n"
+    L"Drag a rectangle, or click a window (with Ctrl: a control). Then:\n"
+    L"  Enter, a double-click or Ctrl+C: copy it to the clipboard\n"
+    L"  Ctrl+S: save it as a picture\n"
+    L"  Arrows: move it by a pixel; Shift+arrows: resize it\n"
+    L"  R E A L P M T B N: rectangle, ellipse, arrow, line, pen, marker, text, mosaic, numbered steps\n"
+    L"    (Shift: square, round, 45 degrees; wheel or [ ]: width; Ctrl+Z, Ctrl+Y: undo, redo)\n"
+    L"  F3: pin it to the screen; C: copy the colour under the pointer as #RRGGBB\n"
+    L"  Esc: leave the tool; then drop the selection, or quit (also a right-click)\n"
+    L"\n"
+    L"--out FILE: save to FILE instead of copying. The extension chooses the format:\n"
+    L"    .png, .jpg or .jpeg, .bmp; any other name, and device names (NUL, CON, COM1 ...), are refused.\n"
+    L"--region X,Y,W,H: the rectangle in screen pixels. It must lie wholly on the screen:\n"
+    L"    a region partly outside is refused, never clipped.\n"
+    L"    With both --out and --region nothing is shown: the region is saved and the tool exits.\n"
+    L"--delay SECONDS: wait that long (0 to 3600) before the screen is taken.\n"
+    L"--quality N: JPEG quality from 1 to 100, 90 when not given.\n"
+    L"--help: this text.\n"
+    L"\n"
+    L"Errors go to standard error when there is one (or a console), otherwise to a message box;\n"
+    L"with --out no message box is ever shown.\n"
+    L"\n"
+    L"Exit codes:\n"
+    L"  0  copied, saved or pinned, or a colour copied\n"
+    L"  1  cancelled\n"
+    L"  2  command line not understood\n"
+    L"  3  the region is not wholly on the screen\n"
+    L"  4  file name refused: a device, or not .png, .jpg, .jpeg or .bmp\n"
+    L"  5  the file could not be written (an existing file is left as it was)\n"
+    L"  6  another copy is already choosing a region; it was brought to the front\n"
+    L"  7  could not start: the screen could not be taken or no window could be made",
+    L"The command line was not understood: %1\nregion-capture --help lists the options.",
+    L"unknown argument \"%1\"",
+    L"--out needs a file name",
+    L"--region needs X,Y,W,H: four whole numbers, the width and height above 0",
+    L"--delay needs a whole number of seconds from 0 to 3600",
+    L"--quality needs a whole number from 1 to 100",
+    L"%1 is given twice",
+    L"%1: the name must end in .png, .jpg, .jpeg or .bmp.",
+    L"%1 names a device, not a file.",
+    L"%1 is not a file name that can be saved.",
+    L"The region %1 is not on the screen %2; nothing was taken.",
+    L"The region %1 reaches past the screen %2; it is refused, not clipped. Nothing was taken.",
+    L"Another copy is already choosing a region; it was brought to the front.",
+    L"The screen is too large to take: %1 pixels.",
+    L"The screen could not be taken: not enough memory.",
+    L"The window could not be made; the tool cannot start.",
+    L"Another program is using the clipboard, so nothing was copied.\nThe selection is kept: press Enter again later.",
+    L"The picture could not be put on the clipboard (not enough memory?).",
+    L"Could not save %1:\n%2",
+    L"The picture could not be encoded, or there was not enough memory.",
+    L"error %1",
+    L"%1 already exists.\nDo you want to replace it?",
+    L"PNG picture (*.png)\0*.png\0JPEG picture (*.jpg)\0*.jpg;*.jpeg\0BMP picture (*.bmp)\0*.bmp\0",
+    L"Capture",
+    L"The picture could not be pinned to the screen.",
+    {
+        L"Rectangle (R)",
+        L"Ellipse (E)",
+        L"Arrow (A)",
+        L"Line (L)",
+        L"Pen (P)",
+        L"Marker (M)",
+        L"Text (T)",
+        L"Mosaic (B)",
+        L"Numbered steps (N)",
+        L"Red",
+        L"Yellow",
+        L"Green",
+        L"Blue",
+        L"Black",
+        L"White",
+        L"Undo (Ctrl+Z)",
+        L"Redo (Ctrl+Y)",
+        L"Pin to the screen (F3)",
+        L"Save (Ctrl+S)",
+        L"Copy (Enter)",
+    },
+};
+
+const Texts CHINESE = {
+    L"区域截图",
+    L"用法: region-capture [--out 文件] [--region X,Y,W,H] [--delay 秒数] [--quality N] [--help]\n"
+    L"\n"
+    L"拖动鼠标选择区域，或单击选取窗口（按住 Ctrl 选取控件）。然后：\n"
+    L"  Enter、双击或 Ctrl+C: 复制到剪贴板\n"
+    L"  Ctrl+S: 保存为图片\n"
+    L"  方向键: 移动 1 像素；Shift+方向键: 调整大小\n"
+    L"  R E A L P M T B N: 矩形、椭圆、箭头、直线、画笔、荧光笔、文字、马赛克、序号\n"
+    L"    （Shift: 正方形、圆、45 度；滚轮或 [ ]: 粗细；Ctrl+Z、Ctrl+Y: 撤销、重做）\n"
+    L"  F3: 钉在屏幕上；C: 复制指针下的颜色 (#RRGGBB)\n"
+    L"  Esc: 退出当前工具；再按取消选区或退出（右键亦可）\n"
+    L"\n"
+    L"--out 文件: 保存到该文件，不复制。扩展名决定格式：\n"
+    L"    .png、.jpg 或 .jpeg、.bmp；其他名称以及设备名（NUL、CON、COM1 等）一律拒绝。\n"
+    L"--region X,Y,W,H: 区域（屏幕像素）。必须完全在屏幕上：\n"
+    L"    部分超出屏幕的区域会被拒绝，不会被裁剪。\n"
+    L"    同时给出 --out 和 --region 时不显示任何窗口：保存该区域后退出。\n"
+    L"--delay 秒数: 截取屏幕前等待的秒数（0 到 3600）。\n"
+    L"--quality N: JPEG 质量，1 到 100，默认 90。\n"
+    L"--help: 显示本说明。\n"
+    L"\n"
+    L"有标准错误输出（或控制台）时错误写到那里，否则弹出消息框；\n"
+    L"使用 --out 时从不弹出消息框。\n"
+    L"\n"
+    L"退出码：\n"
+    L"  0  已复制、已保存或已钉在屏幕上，或已复制颜色\n"
+    L"  1  已取消\n"
+    L"  2  命令行无法识别\n"
+    L"  3  区域不完全在屏幕上\n"
+    L"  4  文件名被拒绝：是设备名，或扩展名不是 .png、.jpg、.jpeg、.bmp\n"
+    L"  5  无法写入文件（原有文件保持不变）\n"
+    L"  6  已有另一个实例在选择区域，已将其切换到前台\n"
+    L"  7  无法启动：无法截取屏幕或无法创建窗口",
+    L"命令行无法识别：%1\nregion-capture --help 列出所有选项。",
+    L"未知参数“%1”",
+    L"--out 需要一个文件名",
+    L"--region 需要 X,Y,W,H：四个整数，宽和高大于 0",
+    L"--delay 需要 0 到 3600 之间的整数秒",
+    L"--quality 需要 1 到 100 之间的整数",
+    L"%1 重复给出",
+    L"%1：文件名必须以 .png、.jpg、.jpeg 或 .bmp 结尾。",
+    L"%1 是设备名，不是文件。",
+    L"%1 不是可以保存的文件名。",
+    L"区域 %1 不在屏幕 %2 上，未截取任何内容。",
+    L"区域 %1 超出屏幕 %2，已拒绝（不裁剪），未截取任何内容。",
+    L"已有另一个实例在选择区域，已将其切换到前台。",
+    L"屏幕太大，无法截取：%1 像素。",
+    L"无法截取屏幕：内存不足。",
+    L"无法创建窗口，截图工具无法启动。",
+    L"剪贴板正被其他程序占用，未能复制。\n选区已保留，请稍后再按 Enter。",
+    L"无法把图片放到剪贴板上（内存不足？）。",
+    L"无法保存图片 %1：\n%2",
+    L"图片编码失败或内存不足。",
+    L"错误 %1",
+    L"%1 已存在。\n要替换它吗？",
+    L"PNG 图片 (*.png)\0*.png\0JPEG 图片 (*.jpg)\0*.jpg;*.jpeg\0BMP 图片 (*.bmp)\0*.bmp\0",
+    L"截图",
+    L"无法把图片钉在屏幕上。",
+    {
+        L"矩形 (R)",
+        L"椭圆 (E)",
+        L"箭头 (A)",
+        L"直线 (L)",
+        L"画笔 (P)",
+        L"荧光笔 (M)",
+        L"文字 (T)",
+        L"马赛克 (B)",
+        L"序号 (N)",
+        L"红色",
+        L"黄色",
+        L"绿色",
+        L"蓝色",
+        L"黑色",
+        L"白色",
+        L"撤销 (Ctrl+Z)",
+        L"重做 (Ctrl+Y)",
+        L"钉在屏幕上 (F3)",
+        L"保存 (Ctrl+S)",
+        L"复制 (Enter)",
+    },
+};
+
+}  // namespace
+
+const Texts& textsFor(LANGID uiLanguage) {
+    return PRIMARYLANGID(uiLanguage) == LANG_CHINESE ? CHINESE : ENGLISH;
+}
+
+const Texts& texts() {
+    static const Texts* chosen = nullptr;  // one thread: no guard needed
+    if (!chosen) chosen = &textsFor(GetUserDefaultUILanguage());
+    return *chosen;
+}

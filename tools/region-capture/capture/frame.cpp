@@ -1,0 +1,63 @@
+#include "capture/frame.h"
+
+namespace {
+
+// How far the grips reach out from the selection's edge.
+int gripReach(int dpi) { return 1 + scaled(GRIP_SIZE, dpi) / 2; }
+
+bool sameSize(TextSize a, TextSize b) { return a.width == b.width && a.lineHeight == b.lineHeight; }
+
+}  // namespace
+
+void gripBoxes(const Box& box, int dpi, Box* grips) {
+    const int size = scaled(GRIP_SIZE, dpi), half = size / 2;
+    const int midX = (box.left + box.right) / 2, midY = (box.top + box.bottom) / 2;
+    const Point centres[GRIP_COUNT] = {{box.left - 1, box.top - 1}, {midX, box.top - 1},     {box.right, box.top - 1},
+                                       {box.right, midY},           {box.right, box.bottom}, {midX, box.bottom},
+                                       {box.left - 1, box.bottom},  {box.left - 1, midY}};
+    for (int i = 0; i < GRIP_COUNT; ++i) grips[i] = boxOfSize(centres[i].x - half, centres[i].y - half, size, size);
+}
+
+Box readoutBox(const Box& selection, const Box& canvas, int dpi) {
+    const int width = scaled(READOUT_WIDTH, dpi), height = scaled(READOUT_HEIGHT, dpi);
+    const int clearance = gripReach(dpi) + scaled(2, dpi);
+    int top = selection.top - clearance - height;
+    if (top < canvas.top) top = selection.bottom + clearance;
+    if (top + height > canvas.bottom) top = selection.top + clearance;
+    int left = selection.left;
+    if (left + width > canvas.right) left = canvas.right - width;
+    if (left < canvas.left) left = canvas.left;
+    return boxOfSize(left, top, width, height);
+}
+
+int decorationsOf(const Frame& frame, Box* boxes) {
+    int count = 0;
+    if (frame.hasSelection) {
+        boxes[count++] = grown(frame.selection, gripReach(frame.selectionDpi));
+        boxes[count++] = readoutBox(frame.selection, frame.canvas, frame.selectionDpi);
+    }
+    if (frame.showHover) {
+        outlineStrips(frame.hover, scaled(HOVER_LINE, frame.pointerDpi), boxes + count);
+        count += OUTLINE_STRIPS;
+    }
+    if (frame.showPointerAids) {
+        boxes[count++] = Box{frame.canvas.left, frame.pointer.y, frame.canvas.right, frame.pointer.y + 1};
+        boxes[count++] = Box{frame.pointer.x, frame.canvas.top, frame.pointer.x + 1, frame.canvas.bottom};
+        boxes[count++] = magnifierLayout(frame.pointer, frame.canvas, frame.pointerDpi, frame.colourText).box;
+    }
+    for (int i = 0; i < count; ++i) boxes[i] = intersection(boxes[i], frame.canvas);
+    return count;
+}
+
+bool sameLook(const Frame& a, const Frame& b) {
+    if (a.canvas != b.canvas || a.hasSelection != b.hasSelection || a.showHover != b.showHover ||
+        a.showPointerAids != b.showPointerAids)
+        return false;
+    if (a.hasSelection && (a.selection != b.selection || a.showGrips != b.showGrips || a.selectionDpi != b.selectionDpi))
+        return false;
+    if (a.showHover && (a.hover != b.hover || a.pointerDpi != b.pointerDpi)) return false;
+    if (a.showPointerAids && (a.pointer.x != b.pointer.x || a.pointer.y != b.pointer.y ||
+                              a.pointerDpi != b.pointerDpi || !sameSize(a.colourText, b.colourText)))
+        return false;
+    return true;
+}

@@ -1,0 +1,164 @@
+#include "capture/frame_painting.h"
+
+#include <string.h>
+
+#include "capture/magnifier_layout.h"
+#include "base/rect_conversion.h"
+
+namespace {
+
+constexpr COLORREF ACCENT = RGB(0, 174, 255);
+constexpr int MAX_UPDATE_BOXES = 64;
+
+
+// The update region as boxes; its bounding box when it has too many.
+int updateBoxes(HRGN update, Box* boxes) {
+    struct {
+        RGNDATAHEADER header;
+        RECT rects[MAX_UPDATE_BOXES];
+    } data;
+    const DWORD needed = GetRegionData(update, 0, nullptr);
+    if (needed && needed <= sizeof data && GetRegionData(update, sizeof data, reinterpret_cast<RGNDATA*>(&data))) {
+        const int count = static_cast<int>(data.header.nCount);
+        for (int i = 0; i < count; ++i) boxes[i] = boxOf(data.rects[i]);
+        return count;
+    }
+    RECT bounds;
+    GetRgnBox(update, &bounds);
+    boxes[0] = boxOf(bounds);
+    return 1;
+}
+
+}  // namespace
+
+FramePainter::FramePainter(const Picture& frozen, Picture& back)
+    : frozen_(frozen),
+      back_(back),
+      accent_(CreateSolidBrush(ACCENT)),
+      black_(CreateSolidBrush(RGB(0, 0, 0))),
+      white_(CreateSolidBrush(RGB(255, 255, 255))) {}
+
+HFONT FramePainter::labelFont(int dpi) {
+    if (font_ && fontDpi_ == dpi) return font_.get();
+    font_.reset(CreateFontW(-scaled(LABEL_FONT_HEIGHT, dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L""));
+    fontDpi_ = dpi;
+    ScopedSelect font(back_.dc(), font_.get());
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(back_.dc(), WIDEST_COLOUR_TEXT, lstrlenW(WIDEST_COLOUR_TEXT), &size);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(back_.dc(), &metrics);
+    colourText_ = TextSize{size.cx, metrics.tmHeight};
+    return font_.get();
+}
+
+TextSize FramePainter::colourTextSize(int dpi) {
+    labelFont(dpi);
+    return colourText_;
+}
+
+void FramePainter::paint(const Frame& frame, const OverlayEditing& editing, HRGN update, HDC window) {
+    Box boxes[MAX_UPDATE_BOXES];
+    const int count = updateBoxes(update, boxes);
+    GdiFlush();  // GDI may still be drawing into the back buffer
+    for (int i = 0; i < count; ++i) {
+        const Box area = intersection(boxes[i], frame.canvas);
+        compose(frame, editing.picture(), area);
+        editing.paintDraft(back_, area);
+    }
+    SelectClipRgn(back_.dc(), update);
+    drawDecorations(frame);
+    SelectClipRgn(back_.dc(), nullptr);
+    for (int i = 0; i < count; ++i) editing.paintToolbar(back_, intersection(boxes[i], frame.canvas));
+    for (int i = 0; i < count; ++i) {
+        const Box& box = boxes[i];
+        BitBlt(window, box.left, box.top, box.width(), box.height(), back_.dc(), box.left, box.top, SRCCOPY);
+    }
+}
+
+void FramePainter::compose(const Frame& frame, const Picture& source, const Box& area) {
+    if (area.empty()) return;
+    // Halving each channel dims the picture cheaply, a whole 4K screen in a few milliseconds.
+    for (int y = area.top; y < area.bottom; ++y) {
+        const unsigned* shown = source.row(y);
+        unsigned* target = back_.row(y);
+        for (int x = area.left; x < area.right; ++x) target[x] = (shown[x] >> 1) & 0x7F7F7F;
+    }
+    if (!frame.hasSelection) return;
+    const Box clear = intersection(area, frame.selection);
+    if (clear.empty()) return;
+    for (int y = clear.top; y < clear.bottom; ++y)
+        memcpy(back_.row(y) + clear.left, source.row(y) + clear.left, clear.width() * sizeof(unsigned));
+}
+
+void FramePainter::fill(const Box& box, HBRUSH brush) {
+    const RECT rect = rectOf(box);
+    FillRect(back_.dc(), &rect, brush);
+}
+
+void FramePainter::frameBox(const Box& box, int thickness, HBRUSH brush) {
+    Box strips[OUTLINE_STRIPS];
+    outlineStrips(box, thickness, strips);
+    for (const Box& strip : strips) fill(strip, brush);
+}
+
+void FramePainter::drawText(const wchar_t* text, const Box& place, UINT format) {
+    RECT rect = rectOf(place);
+    DrawTextW(back_.dc(), text, -1, &rect, format | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void FramePainter::drawDecorations(const Frame& frame) {
+    if (frame.showHover) frameBox(frame.hover, scaled(HOVER_LINE, frame.pointerDpi), accent_.get());
+    if (frame.hasSelection) drawSelection(frame);
+    if (frame.showPointerAids) {
+        fill(Box{frame.canvas.left, frame.pointer.y, frame.canvas.right, frame.pointer.y + 1}, accent_.get());
+        fill(Box{frame.pointer.x, frame.canvas.top, frame.pointer.x + 1, frame.canvas.bottom}, accent_.get());
+        drawMagnifier(frame);
+    }
+}
+
+void FramePainter::drawSelection(const Frame& frame) {
+    // The border lies just outside the box, so every chosen pixel stays visible.
+    const Box& box = frame.selection;
+    frameBox(grown(box, 1), 1, accent_.get());
+    if (frame.showGrips) {
+        Box grips[GRIP_COUNT];
+        gripBoxes(box, frame.selectionDpi, grips);
+        for (const Box& grip : grips) fill(grip, accent_.get());
+    }
+    const Box readout = readoutBox(box, frame.canvas, frame.selectionDpi);
+    fill(readout, black_.get());
+    wchar_t text[48];
+    wsprintfW(text, L"%d × %d", box.width(), box.height());
+    ScopedSelect font(back_.dc(), labelFont(frame.selectionDpi));
+    SetBkMode(back_.dc(), TRANSPARENT);
+    SetTextColor(back_.dc(), RGB(255, 255, 255));
+    drawText(text, readout, DT_CENTER | DT_VCENTER);
+}
+
+void FramePainter::drawMagnifier(const Frame& frame) {
+    const MagnifierLayout layout = magnifierLayout(frame.pointer, frame.canvas, frame.pointerDpi, frame.colourText);
+    fill(layout.box, black_.get());
+    // Only the part of the source inside the canvas is enlarged; the rest stays black.
+    const Box source = intersection(layout.source, frame.canvas);
+    if (!source.empty()) {
+        SetStretchBltMode(back_.dc(), COLORONCOLOR);
+        StretchBlt(back_.dc(), layout.zoomed.left + (source.left - layout.source.left) * layout.zoom,
+                   layout.zoomed.top + (source.top - layout.source.top) * layout.zoom, source.width() * layout.zoom,
+                   source.height() * layout.zoom, frozen_.dc(), source.left, source.top, source.width(),
+                   source.height(), SRCCOPY);
+    }
+    // A dark line beside a light one shows over any colour, white included.
+    const int line = layout.line;
+    frameBox(grown(layout.centre, line), line, black_.get());
+    frameBox(grown(layout.centre, 2 * line), line, white_.get());
+    frameBox(layout.box, line, black_.get());
+    frameBox(grown(layout.box, -line), line, white_.get());
+
+    wchar_t decimal[32], hex[16];
+    colourTexts(frozen_.pixel(frame.pointer), decimal, hex);
+    ScopedSelect font(back_.dc(), labelFont(frame.pointerDpi));
+    SetBkMode(back_.dc(), TRANSPARENT);
+    SetTextColor(back_.dc(), RGB(255, 255, 255));
+    drawText(decimal, layout.texts[0], DT_LEFT);
+    drawText(hex, layout.texts[1], DT_LEFT);
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <windows.h>
+
+#include "capture/frame.h"
+#include "edit/overlay_editing.h"
+#include "base/picture.h"
+
+// Draws frames of the overlay: the frozen picture dimmed, the selection
+// undimmed with its border, grips and readout, the window outline, the
+// crosshair and the magnifier. Composes in the back buffer, then copies
+// the damaged parts to the window.
+class FramePainter {
+public:
+    FramePainter(const Picture& frozen, Picture& back);
+    FramePainter(const FramePainter&) = delete;
+    FramePainter& operator=(const FramePainter&) = delete;
+
+    // The magnifier's widest colour text in the label font at a DPI.
+    TextSize colourTextSize(int dpi);
+    // update is the part of the window to repaint (in canvas coordinates);
+    // the editor's picture, drawing and toolbar go into it too.
+    void paint(const Frame& frame, const OverlayEditing& editing, HRGN update, HDC window);
+
+private:
+    void compose(const Frame& frame, const Picture& source, const Box& area);
+    void drawDecorations(const Frame& frame);
+    void drawSelection(const Frame& frame);
+    void drawMagnifier(const Frame& frame);
+    void fill(const Box& box, HBRUSH brush);
+    // A line of width thickness along the inside of box.
+    void frameBox(const Box& box, int thickness, HBRUSH brush);
+    void drawText(const wchar_t* text, const Box& place, UINT format);
+    // The label font for a DPI (made again only when the DPI changes).
+    HFONT labelFont(int dpi);
+
+    const Picture& frozen_;
+    Picture& back_;
+    UniqueBrush accent_;
+    UniqueBrush black_;
+    UniqueBrush white_;
+    UniqueFont font_;
+    int fontDpi_ = 0;
+    TextSize colourText_ = {0, 0};
+};

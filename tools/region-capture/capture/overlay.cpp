@@ -1,0 +1,394 @@
+#include "capture/overlay.h"
+
+#include <windowsx.h>
+
+#include "output/clipboard.h"
+#include "edit/input_method.h"
+#include "capture/key_actions.h"
+#include "capture/magnifier_layout.h"
+#include "capture/monitor_dpi.h"
+#include "pin/pin_handover.h"
+#include "base/rect_conversion.h"
+#include "output/save_dialog.h"
+#include "output/saving.h"
+#include "capture/single_instance.h"
+#include "base/resource.h"
+#include "base/texts.h"
+#include "win32/window_proc.h"
+
+namespace {
+
+Point pointOf(LPARAM lParam) { return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
+bool shiftDown() { return GetKeyState(VK_SHIFT) < 0; }
+
+// The cursor over each grip: the arrows tell which way it resizes.
+LPCWSTR cursorFor(Grip grip) {
+    switch (grip) {
+    case Grip::Inside: return IDC_SIZEALL;
+    case Grip::TopLeft: case Grip::BottomRight: return IDC_SIZENWSE;
+    case Grip::TopRight: case Grip::BottomLeft: return IDC_SIZENESW;
+    case Grip::Left: case Grip::Right: return IDC_SIZEWE;
+    case Grip::Top: case Grip::Bottom: return IDC_SIZENS;
+    default: return IDC_CROSS;
+    }
+}
+
+}  // namespace
+
+Overlay::Overlay(const Picture& frozen, Picture& back, const Box& virtualScreen, const WindowFinder& windows,
+                 const OverlaySettings& settings)
+    : frozen_(frozen),
+      painter_(frozen, back),
+      virtualScreen_(virtualScreen),
+      canvas_(Box{0, 0, virtualScreen.width(), virtualScreen.height()}),
+      windows_(windows),
+      settings_(settings),
+      selection_(canvas_),
+      editing_(frozen, canvas_, monitorDpiAt(Point{virtualScreen.left, virtualScreen.top})) {
+    if (settings.hasBox) selection_.select(screenToCanvas(settings.box, virtualScreen));
+    POINT cursor;
+    if (GetCursorPos(&cursor)) pointer_ = clampedToCanvas(screenToCanvas(Point{cursor.x, cursor.y}, virtualScreen));
+}
+
+bool Overlay::create() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW windowClass = {};
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = ownerWindowProc<Overlay>;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_REGION_CAPTURE));
+    windowClass.lpszClassName = OVERLAY_CLASS;
+    if (!RegisterClassW(&windowClass)) return false;
+    // Created hidden and shown with SetWindowPos: the show state the starting
+    // program asks for (minimised) must not apply to the overlay.
+    // Owned by a hidden window, which keeps it off the taskbar. A tool window
+    // would too, but window managers do not give a tool window the keyboard.
+    const HWND owner =
+        CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    window_ = CreateWindowExW(WS_EX_TOPMOST, OVERLAY_CLASS, texts().title, WS_POPUP, virtualScreen_.left,
+                              virtualScreen_.top, virtualScreen_.width(), virtualScreen_.height(), owner,
+                              nullptr, instance, this);
+    return window_ != nullptr;
+}
+
+int Overlay::run() {
+    SetWindowPos(window_, HWND_TOPMOST, virtualScreen_.left, virtualScreen_.top, virtualScreen_.width(),
+                 virtualScreen_.height(), SWP_SHOWWINDOW);
+    SetForegroundWindow(window_);
+    SetFocus(window_);
+    InvalidateRect(window_, nullptr, FALSE);  // the first frame paints the whole dimmed picture
+    refresh();
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return exitCode_;
+}
+
+LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_MOUSEMOVE: onMouseMove(pointOf(lParam)); return 0;
+    case WM_LBUTTONDOWN: onButtonDown(pointOf(lParam)); return 0;
+    case WM_LBUTTONUP: onButtonUp(pointOf(lParam)); return 0;
+    case WM_LBUTTONDBLCLK: onDoubleClick(pointOf(lParam)); return 0;
+    // On release, so that the button's release does not land in the window below.
+    case WM_RBUTTONUP: cancel(); return 0;
+    case WM_KEYDOWN: onKeyDown(static_cast<unsigned>(wParam)); return 0;
+    // Typed text, from the keyboard or an input method, comes as UTF-16 characters.
+    case WM_CHAR: onCharacter(static_cast<wchar_t>(wParam)); return 0;
+    case WM_MOUSEWHEEL: onWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+    case WM_KEYUP:
+        if (wParam == VK_CONTROL) refresh();
+        return 0;
+    case WM_SETCURSOR:
+        if (onSetCursor()) return TRUE;
+        break;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: onPaint(); return 0;
+    case WM_CAPTURECHANGED:
+        // Losing the mouse mid-drag (another window took it) ends the drag where it is.
+        if (selection_.buttonHeld()) selection_.release(pointer_, Box{0, 0, 0, 0});
+        if (editing_.drawing()) editing_.release(pointer_, false);
+        refresh();
+        return 0;
+    case WM_COME_FORWARD: comeForward(); return 0;
+    case WM_DESTROY: PostQuitMessage(exitCode_); return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+Point Overlay::clampedToCanvas(Point p) const { return clampedInto(p, canvas_); }
+
+Box Overlay::hoveredWindow() const {
+    const Point screen{pointer_.x + virtualScreen_.left, pointer_.y + virtualScreen_.top};
+    return intersection(screenToCanvas(windows_.boxAt(screen, ctrlDown()), virtualScreen_), canvas_);
+}
+
+void Overlay::onMouseMove(Point p) {
+    pointer_ = clampedToCanvas(p);
+    editing_.move(pointer_, shiftDown());
+    selection_.drag(pointer_);
+    refresh();
+}
+
+void Overlay::onButtonDown(Point p) {
+    pointer_ = clampedToCanvas(p);
+    SetCapture(window_);
+    // The grips resize the selection whatever the tool; the toolbar and the
+    // inside of the selection with a tool are the editor's.
+    const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_) : Grip::Outside;
+    const bool onGrip = grip != Grip::Outside && grip != Grip::Inside && !editing_.overToolbar(pointer_);
+    EditorRequest request = EditorRequest::NotMine;
+    if (!onGrip) request = editing_.press(pointer_);
+    if (editing_.typing()) placeInputMethodWindow(window_, editing_.textPlace());
+    if (request == EditorRequest::NotMine) selection_.press(pointer_);
+    refresh();
+    if (request != EditorRequest::NotMine && request != EditorRequest::Handled) {
+        if (GetCapture() == window_) ReleaseCapture();
+        perform(request);
+    }
+}
+
+void Overlay::onButtonUp(Point p) {
+    pointer_ = clampedToCanvas(p);
+    if (editing_.drawing()) editing_.release(pointer_, shiftDown());
+    if (selection_.buttonHeld()) selection_.release(pointer_, hoveredWindow());
+    // Released after the selection has settled, so WM_CAPTURECHANGED finds no drag to end.
+    if (GetCapture() == window_) ReleaseCapture();
+    refresh();
+    if (takeOnRelease_) {
+        takeOnRelease_ = false;
+        take();
+    }
+}
+
+void Overlay::onDoubleClick(Point p) {
+    pointer_ = clampedToCanvas(p);
+    // With a tool chosen a double-click draws like any press.
+    if (selection_.phase() == Phase::Selected && selection_.box().contains(pointer_) && !editing_.toolChosen() &&
+        !editing_.overToolbar(pointer_)) {
+        takeOnRelease_ = true;
+        return;
+    }
+    onButtonDown(p);
+}
+
+void Overlay::onKeyDown(unsigned virtualKey) {
+    // Esc first leaves the text or the tool, then drops the selection, then cancels.
+    if (virtualKey == VK_ESCAPE && editing_.escape()) {
+        refresh();
+        return;
+    }
+    if (selection_.phase() == Phase::Selected || selection_.phase() == Phase::Choosing) {
+        const EditorRequest request = editing_.key(virtualKey, ctrlDown(), shiftDown());
+        refresh();
+        if (request == EditorRequest::Handled) return;
+        if (request != EditorRequest::NotMine) {
+            perform(request);
+            return;
+        }
+    }
+    const KeyAction action = actionForKey(virtualKey, ctrlDown(), GetKeyState(VK_SHIFT) < 0);
+    switch (action.command) {
+    case KeyCommand::Copy: take(); break;
+    case KeyCommand::Save: saveWithDialog(); break;
+    case KeyCommand::Cancel: cancel(); break;
+    case KeyCommand::Move:
+        if (selection_.phase() == Phase::Selected) {
+            selection_.moveBy(action.dx, action.dy);
+        } else if (selection_.phase() == Phase::Choosing) {
+            // Without a box the arrows nudge the pointer, to aim at one pixel.
+            POINT cursor;
+            GetCursorPos(&cursor);
+            SetCursorPos(cursor.x + action.dx, cursor.y + action.dy);
+        }
+        refresh();
+        break;
+    case KeyCommand::Resize:
+        selection_.resizeBy(action.dx, action.dy);
+        refresh();
+        break;
+    case KeyCommand::None:
+        if (virtualKey == VK_CONTROL) refresh();  // the outline switches to child controls
+        break;
+    }
+}
+
+void Overlay::onCharacter(wchar_t c) {
+    if (editing_.character(c)) refresh();
+}
+
+void Overlay::onWheel(int delta) {
+    editing_.wheel(delta);
+    refresh();
+}
+
+bool Overlay::onSetCursor() {
+    if (editing_.overToolbar(pointer_)) {
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        return true;
+    }
+    if (editing_.toolChosen() && selection_.phase() == Phase::Selected &&
+        gripAt(selection_.box(), pointer_) == Grip::Inside) {
+        SetCursor(LoadCursorW(nullptr, editing_.textTool() ? IDC_IBEAM : IDC_CROSS));
+        return true;
+    }
+    const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_)
+                      : selection_.phase() == Phase::Moving || selection_.phase() == Phase::Resizing
+                          ? selection_.heldGrip()
+                          : Grip::Outside;
+    SetCursor(LoadCursorW(nullptr, cursorFor(grip)));
+    return true;
+}
+
+void Overlay::onPaint() {
+    UniqueRegion update(CreateRectRgn(0, 0, 0, 0));
+    GetUpdateRgn(window_, update.get(), FALSE);
+    const PaintScope paint(window_);
+    painter_.paint(shown_, editing_, update.get(), paint.dc());
+}
+
+Frame Overlay::currentFrame() {
+    Frame frame = {};
+    frame.canvas = canvas_;
+    frame.hasSelection = selection_.hasBox();
+    frame.selection = selection_.box();
+    frame.showGrips = selection_.phase() == Phase::Selected;
+    const Box& box = frame.selection;
+    frame.selectionDpi = monitorDpiAt(Point{(box.left + box.right) / 2 + virtualScreen_.left,
+                                            (box.top + box.bottom) / 2 + virtualScreen_.top});
+    frame.showHover = selection_.phase() == Phase::Choosing || selection_.phase() == Phase::Pressed;
+    if (frame.showHover) frame.hover = hoveredWindow();
+    frame.showPointerAids = selection_.choosing();
+    frame.pointer = pointer_;
+    frame.pointerDpi = monitorDpiAt(Point{pointer_.x + virtualScreen_.left, pointer_.y + virtualScreen_.top});
+    frame.colourText = painter_.colourTextSize(frame.pointerDpi);
+    return frame;
+}
+
+void Overlay::refresh() {
+    editing_.follow(selection_.box(), selection_.phase() == Phase::Selected);
+    Box edits[MAX_EDITING_DAMAGE];
+    const int editCount = editing_.takeDamage(edits);
+    for (int i = 0; i < editCount; ++i) {
+        if (edits[i].empty()) continue;
+        const RECT rect = rectOf(edits[i]);
+        InvalidateRect(window_, &rect, FALSE);
+    }
+    const Frame next = currentFrame();
+    if (shownYet_ && sameLook(next, shown_)) return;
+    // What the old frame drew and what the new one draws.
+    Box boxes[2 * MAX_DECORATIONS];
+    int count = shownYet_ ? decorationsOf(shown_, boxes) : 0;
+    count += decorationsOf(next, boxes + count);
+    for (int i = 0; i < count; ++i) {
+        const RECT rect = rectOf(boxes[i]);
+        InvalidateRect(window_, &rect, FALSE);
+    }
+    shown_ = next;
+    shownYet_ = true;
+}
+
+void Overlay::take() {
+    if (selection_.phase() != Phase::Selected) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    if (settings_.savePath) {
+        if (saveTo(settings_.savePath)) finish(EXIT_TAKEN);
+        return;
+    }
+    editing_.finishText();
+    if (reportCopy(window_, copyToClipboard(window_, editing_.picture(), selection_.box()))) finish(EXIT_TAKEN);
+}
+
+void Overlay::saveWithDialog() {
+    if (selection_.phase() != Phase::Selected) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    const WideText path = askSavePath(window_);
+    if (path.length() && saveTo(path.text())) finish(EXIT_TAKEN);
+}
+
+bool Overlay::saveTo(const wchar_t* path) {
+    editing_.finishText();
+    const DWORD error = savePicture(editing_.picture(), selection_.box(), path, settings_.jpegQuality);
+    if (!error) return true;
+    WideText text = saveFailureText(path, error);
+    // A script that named the file hears why from the caller and gets the code;
+    // a person keeps the selection and can save elsewhere.
+    if (settings_.savePath) {
+        failure_ = static_cast<WideText&&>(text);
+        finish(EXIT_SAVE_FAILED);
+    } else {
+        showMessage(text.text(), MB_ICONERROR);
+    }
+    return false;
+}
+
+void Overlay::perform(EditorRequest request) {
+    switch (request) {
+    case EditorRequest::Copy: take(); break;
+    case EditorRequest::Save: saveWithDialog(); break;
+    case EditorRequest::Pin: pin(); break;
+    case EditorRequest::PickColour: pickColour(); break;
+    default: break;
+    }
+}
+
+void Overlay::pin() {
+    if (selection_.phase() != Phase::Selected) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    editing_.finishText();
+    // The pin lives in a process of its own, so that this one ends now and
+    // whoever waits for it goes on.
+    const Box box = selection_.box();
+    const Point place{box.left + virtualScreen_.left, box.top + virtualScreen_.top};
+    const UniqueHandle section = makePinSection(editing_.picture(), box, place);
+    if (section.valid() && startPinProcess(section.get())) {
+        finish(EXIT_TAKEN);
+        return;
+    }
+    showMessage(texts().pinFailed, MB_ICONERROR);
+}
+
+void Overlay::pickColour() {
+    // The colour of the screen as it was, not of the dimmed overlay.
+    wchar_t decimal[32], hex[16];
+    colourTexts(frozen_.pixel(pointer_), decimal, hex);
+    if (reportCopy(window_, copyTextToClipboard(window_, hex))) finish(EXIT_TAKEN);
+}
+
+void Overlay::cancel() {
+    takeOnRelease_ = false;
+    const bool dropped = selection_.drop();
+    if (GetCapture() == window_) ReleaseCapture();
+    if (dropped) {
+        refresh();
+        return;
+    }
+    finish(EXIT_CANCELLED);
+}
+
+void Overlay::finish(int exitCode) {
+    exitCode_ = exitCode;
+    DestroyWindow(window_);
+}
+
+void Overlay::showMessage(const wchar_t* text, UINT icon) {
+    MessageBoxW(window_, text, texts().title, MB_OK | MB_TOPMOST | icon);
+}
+
+void Overlay::comeForward() {
+    // A message box or the Save dialog of ours stays in front of the overlay.
+    const HWND front = GetLastActivePopup(window_);
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(front ? front : window_);
+}

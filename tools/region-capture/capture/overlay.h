@@ -1,0 +1,85 @@
+#pragma once
+#include <windows.h>
+
+#include "base/exit_codes.h"
+#include "capture/frame.h"
+#include "capture/frame_painting.h"
+#include "edit/overlay_editing.h"
+#include "base/picture.h"
+#include "base/wide_text.h"
+#include "capture/selection.h"
+#include "capture/window_finder.h"
+
+// What the command line asks of the overlay.
+struct OverlaySettings {
+    bool hasBox = false;               // a box chosen from the start, in screen pixels
+    Box box{0, 0, 0, 0};
+    const wchar_t* savePath = nullptr;  // taking saves there instead of copying
+    int jpegQuality = 90;
+};
+
+// The borderless topmost window over the whole virtual screen where the
+// user chooses what to take.
+class Overlay {
+public:
+    Overlay(const Picture& frozen, Picture& back, const Box& virtualScreen, const WindowFinder& windows,
+            const OverlaySettings& settings);
+    Overlay(const Overlay&) = delete;
+    Overlay& operator=(const Overlay&) = delete;
+
+    // Makes the overlay's window; false when it cannot be made.
+    bool create();
+    // Shows the overlay and runs until the user takes or cancels; returns the exit code.
+    int run();
+    // Why saving to the settings' path failed, when run() returned EXIT_SAVE_FAILED.
+    const wchar_t* failure() const { return failure_.text(); }
+
+private:
+    template <typename Owner>
+    friend LRESULT CALLBACK ownerWindowProc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void onMouseMove(Point p);
+    void onButtonDown(Point p);
+    void onButtonUp(Point p);
+    void onDoubleClick(Point p);
+    void onKeyDown(unsigned virtualKey);
+    void onCharacter(wchar_t c);
+    void onWheel(int delta);
+    void onPaint();
+    bool onSetCursor();
+
+    void take();
+    void saveWithDialog();
+    // What the editor asked for: copy, save, pin or pick a colour.
+    void perform(EditorRequest request);
+    void pin();
+    void pickColour();
+    bool saveTo(const wchar_t* path);
+    void comeForward();
+    void cancel();
+    void finish(int exitCode);
+    void showMessage(const wchar_t* text, UINT icon);
+
+    Point clampedToCanvas(Point p) const;
+    Box hoveredWindow() const;
+    Frame currentFrame();
+    // Repaints what changed between the frame on screen and the current one.
+    void refresh();
+
+    const Picture& frozen_;
+    FramePainter painter_;
+    Box virtualScreen_;
+    Box canvas_;
+    const WindowFinder& windows_;
+    const OverlaySettings& settings_;
+    WideText failure_;
+    Selection selection_;
+    OverlayEditing editing_;
+    Point pointer_{0, 0};
+    bool takeOnRelease_ = false;
+    HWND window_ = nullptr;
+    int exitCode_ = EXIT_CANCELLED;
+    Frame shown_ = {};  // what is on screen
+    bool shownYet_ = false;
+};

@@ -1,0 +1,235 @@
+#include "edit/annotation_painting.h"
+
+#include "edit/pixel_effects.h"
+#include "base/rect_conversion.h"
+
+namespace {
+
+int integerRoot(long long value) {
+    long long root = 0;
+    for (long long bit = 1LL << 30; bit; bit >>= 1)
+        if ((root + bit) * (root + bit) <= value) root += bit;
+    return static_cast<int>(root);
+}
+
+Box boxAround(Point centre, int diameter) {
+    return boxOfSize(centre.x - diameter / 2, centre.y - diameter / 2, diameter, diameter);
+}
+
+Box pointsBounds(const Point* points, int count, int reach) {
+    Box box{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+    for (int i = 1; i < count; ++i) {
+        if (points[i].x < box.left) box.left = points[i].x;
+        if (points[i].y < box.top) box.top = points[i].y;
+        if (points[i].x >= box.right) box.right = points[i].x + 1;
+        if (points[i].y >= box.bottom) box.bottom = points[i].y + 1;
+    }
+    return grown(box, reach);
+}
+
+// The arrow's head: tip, and the two corners of its base.
+struct ArrowHead {
+    POINT corners[3];
+    Point shaftEnd;
+};
+
+ArrowHead arrowHeadOf(Point from, Point to, int width) {
+    const int dx = to.x - from.x, dy = to.y - from.y;
+    const int length = integerRoot(static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy);
+    ArrowHead head;
+    if (length == 0) {
+        for (POINT& corner : head.corners) corner = POINT{to.x, to.y};
+        head.shaftEnd = to;
+        return head;
+    }
+    const int headLength = arrowHeadLength(width) < length ? arrowHeadLength(width) : length;
+    const int halfBase = headLength * 3 / 5;
+    const int baseX = to.x - dx * headLength / length, baseY = to.y - dy * headLength / length;
+    head.corners[0] = POINT{to.x, to.y};
+    head.corners[1] = POINT{baseX - dy * halfBase / length, baseY + dx * halfBase / length};
+    head.corners[2] = POINT{baseX + dy * halfBase / length, baseY - dx * halfBase / length};
+    // The shaft stops inside the head, so its round end does not show past the tip.
+    head.shaftEnd = Point{to.x - dx * (headLength / 2) / length, to.y - dy * (headLength / 2) / length};
+    return head;
+}
+
+UniquePen roundPen(COLORREF colour, int width) {
+    LOGBRUSH brush = {BS_SOLID, colour, 0};
+    return UniquePen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                                  width < 1 ? 1 : width, &brush, 0, nullptr));
+}
+
+UniqueFont fontOfHeight(int height, int weight) {
+    return UniqueFont(CreateFontW(-height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma"));
+}
+
+constexpr UINT TEXT_FORMAT = DT_LEFT | DT_TOP | DT_NOPREFIX | DT_NOCLIP | DT_EXPANDTABS;
+
+Box textBox(const Annotation& text, const AnnotationList& list) {
+    const int height = textHeight(text.width);
+    if (text.charCount == 0) return boxOfSize(text.from.x, text.from.y, 2, height);
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    UniqueFont font = fontOfHeight(height, FW_NORMAL);
+    ScopedSelect selected(dc.get(), font.get());
+    RECT rect = {text.from.x, text.from.y, text.from.x, text.from.y};
+    DrawTextW(dc.get(), list.chars(text), text.charCount, &rect, TEXT_FORMAT | DT_CALCRECT);
+    // Some glyphs reach a little past the box DrawText reports.
+    return Box{rect.left, rect.top, rect.right + height / 4 + 1, rect.bottom + 1};
+}
+
+void paintOutline(HDC dc, const Box& box, int width, COLORREF colour) {
+    // Four filled strips, so that the edges are exactly the chosen colour.
+    UniqueBrush brush(CreateSolidBrush(colour));
+    const int w = width < 1 ? 1 : width;
+    Box strips[OUTLINE_STRIPS];
+    outlineStrips(box, w, strips);
+    for (const Box& strip : strips) {
+        const RECT rect = rectOf(strip);
+        FillRect(dc, &rect, brush.get());
+    }
+}
+
+void paintEllipse(HDC dc, const Box& box, int width, COLORREF colour) {
+    UniquePen pen(CreatePen(PS_INSIDEFRAME, width < 1 ? 1 : width, colour));
+    ScopedSelect selectedPen(dc, pen.get());
+    ScopedSelect selectedBrush(dc, GetStockObject(NULL_BRUSH));
+    Ellipse(dc, box.left, box.top, box.right, box.bottom);
+}
+
+void paintPolyline(HDC dc, const Point* points, int count, COLORREF colour, int width) {
+    UniquePen pen = roundPen(colour, width);
+    ScopedSelect selected(dc, pen.get());
+    MoveToEx(dc, points[0].x, points[0].y, nullptr);
+    // A lone point still leaves a dot.
+    if (count == 1) LineTo(dc, points[0].x, points[0].y + (width > 1 ? 0 : 1));
+    for (int i = 1; i < count; ++i) LineTo(dc, points[i].x, points[i].y);
+}
+
+void paintArrow(HDC dc, const Annotation& arrow) {
+    const ArrowHead head = arrowHeadOf(arrow.from, arrow.to, arrow.width);
+    const Point shaft[2] = {arrow.from, head.shaftEnd};
+    paintPolyline(dc, shaft, 2, arrow.colour, arrow.width);
+    UniqueBrush brush(CreateSolidBrush(arrow.colour));
+    UniquePen pen(CreatePen(PS_SOLID, 1, arrow.colour));
+    ScopedSelect selectedPen(dc, pen.get());
+    ScopedSelect selectedBrush(dc, brush.get());
+    Polygon(dc, head.corners, 3);
+}
+
+void paintMarker(const Annotation& marker, const AnnotationList& list, Picture& target, const Box& clip) {
+    const Box area = intersection(annotationBounds(marker, list), clip);
+    if (area.empty()) return;
+    // The stroke is drawn once into a mask, then blended where the mask is set.
+    Picture mask;
+    if (!mask.create(area.width(), area.height())) return;
+    SetWindowOrgEx(mask.dc(), area.left, area.top, nullptr);
+    paintPolyline(mask.dc(), list.points(marker), marker.pointCount, RGB(255, 255, 255), markerWidth(marker.width));
+    blendThroughMask(target, mask, area, pixelOf(marker.colour), clip);
+}
+
+void paintText(HDC dc, const Annotation& text, const AnnotationList& list) {
+    UniqueFont font = fontOfHeight(textHeight(text.width), FW_NORMAL);
+    ScopedSelect selected(dc, font.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, text.colour);
+    RECT rect = {text.from.x, text.from.y, text.from.x, text.from.y};
+    DrawTextW(dc, list.chars(text), text.charCount, &rect, TEXT_FORMAT);
+}
+
+void paintStep(HDC dc, const Annotation& step) {
+    const Box circle = boxAround(step.from, stepDiameter(step.width));
+    UniqueBrush brush(CreateSolidBrush(step.colour));
+    UniquePen pen(CreatePen(PS_SOLID, 1, step.colour));
+    {
+        ScopedSelect selectedPen(dc, pen.get());
+        ScopedSelect selectedBrush(dc, brush.get());
+        Ellipse(dc, circle.left, circle.top, circle.right, circle.bottom);
+    }
+    // White figures, or black ones on a light colour.
+    const unsigned light = GetRValue(step.colour) * 3 + GetGValue(step.colour) * 6 + GetBValue(step.colour);
+    UniqueFont font = fontOfHeight(circle.height() * 3 / 5, FW_BOLD);
+    ScopedSelect selected(dc, font.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, light > 1800 ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    wchar_t digits[12];
+    const int length = wsprintfW(digits, L"%d", step.number);
+    RECT rect = rectOf(circle);
+    DrawTextW(dc, digits, length, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+}
+
+}  // namespace
+
+int markerWidth(int width) { return 4 * width + 6; }
+int textHeight(int width) { return 8 + 4 * width; }
+int stepDiameter(int width) { return 16 + 4 * width; }
+int mosaicBlock(int width) { return 4 + 2 * width; }
+int arrowHeadLength(int width) { return 8 + 3 * width; }
+
+int annotationBoxes(const Annotation& annotation, const AnnotationList& list, Box* boxes) {
+    if (annotation.tool == Tool::Rectangle) {
+        const Box box = dragBox(annotation.from, annotation.to);
+        const int w = annotation.width < 1 ? 1 : annotation.width;
+        outlineStrips(box, w, boxes);
+        return OUTLINE_STRIPS;
+    }
+    boxes[0] = annotationBounds(annotation, list);
+    return 1;
+}
+
+Box annotationBounds(const Annotation& annotation, const AnnotationList& list) {
+    const Box dragged = dragBox(annotation.from, annotation.to);
+    const Point ends[2] = {annotation.from, annotation.to};
+    switch (annotation.tool) {
+    case Tool::Rectangle:
+    case Tool::Ellipse:
+    case Tool::Mosaic: return dragged;
+    case Tool::Line: return pointsBounds(ends, 2, annotation.width / 2 + 2);
+    case Tool::Arrow: return pointsBounds(ends, 2, arrowHeadLength(annotation.width) + 2);
+    case Tool::Pen:
+    case Tool::Marker: {
+        if (annotation.pointCount == 0) return Box{0, 0, 0, 0};
+        const int width = annotation.tool == Tool::Pen ? annotation.width : markerWidth(annotation.width);
+        return pointsBounds(list.points(annotation), annotation.pointCount, width / 2 + 2);
+    }
+    case Tool::Text: return textBox(annotation, list);
+    case Tool::Step: return grown(boxAround(annotation.from, stepDiameter(annotation.width)), 1);
+    default: return Box{0, 0, 0, 0};
+    }
+}
+
+void paintAnnotation(const Annotation& annotation, const AnnotationList& list, Picture& target,
+                     const Picture& source, const Box& clip) {
+    const Box area = intersection(clip, Box{0, 0, target.width(), target.height()});
+    if (area.empty()) return;
+    const HDC dc = target.dc();
+    if (annotation.tool == Tool::Marker) {
+        paintMarker(annotation, list, target, area);
+        return;
+    }
+    if (annotation.tool == Tool::Mosaic) {
+        pixelate(target, source, dragBox(annotation.from, annotation.to), mosaicBlock(annotation.width), area);
+        return;
+    }
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    const Box dragged = dragBox(annotation.from, annotation.to);
+    switch (annotation.tool) {
+    case Tool::Rectangle: paintOutline(dc, dragged, annotation.width, annotation.colour); break;
+    case Tool::Ellipse: paintEllipse(dc, dragged, annotation.width, annotation.colour); break;
+    case Tool::Line: {
+        const Point ends[2] = {annotation.from, annotation.to};
+        paintPolyline(dc, ends, 2, annotation.colour, annotation.width);
+        break;
+    }
+    case Tool::Arrow: paintArrow(dc, annotation); break;
+    case Tool::Pen:
+        if (annotation.pointCount)
+            paintPolyline(dc, list.points(annotation), annotation.pointCount, annotation.colour, annotation.width);
+        break;
+    case Tool::Text: paintText(dc, annotation, list); break;
+    case Tool::Step: paintStep(dc, annotation); break;
+    default: break;
+    }
+    RestoreDC(dc, saved);
+}

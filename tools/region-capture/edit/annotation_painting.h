@@ -1,0 +1,24 @@
+#pragma once
+#include <windows.h>
+
+#include "edit/annotations.h"
+#include "base/picture.h"
+
+// What each tool makes of the chosen width.
+int markerWidth(int width);
+int textHeight(int width);
+int stepDiameter(int width);
+int mosaicBlock(int width);
+int arrowHeadLength(int width);
+
+// The pixels an annotation may change, as boxes: a rectangle's outline is
+// its four edges, so that a big rectangle repaints only its edges.
+constexpr int MAX_ANNOTATION_BOXES = 4;
+int annotationBoxes(const Annotation& annotation, const AnnotationList& list, Box* boxes);
+Box annotationBounds(const Annotation& annotation, const AnnotationList& list);
+
+// Draws the annotation into target, changing nothing outside clip. The
+// mosaic averages the pixels of source (target itself, or the picture that
+// target shows) as they were before it.
+void paintAnnotation(const Annotation& annotation, const AnnotationList& list, Picture& target,
+                     const Picture& source, const Box& clip);

@@ -1,0 +1,83 @@
+#include "edit/annotations.h"
+
+int AnnotationList::nextStepNumber() const {
+    int steps = 0;
+    for (int i = 0; i < visible_; ++i)
+        if (items_[i].tool == Tool::Step) ++steps;
+    return steps + 1;
+}
+
+bool AnnotationList::open(const Annotation& annotation) {
+    if (open_) abandon();
+    // What was undone is forgotten, with its points and characters.
+    items_.shrinkTo(visible_);
+    const int pointEnd = visible_ ? items_[visible_ - 1].firstPoint + items_[visible_ - 1].pointCount : 0;
+    const int charEnd = visible_ ? items_[visible_ - 1].firstChar + items_[visible_ - 1].charCount : 0;
+    points_.shrinkTo(pointEnd);
+    chars_.shrinkTo(charEnd);
+    Annotation opened = annotation;
+    opened.firstPoint = pointEnd;
+    opened.pointCount = 0;
+    opened.firstChar = charEnd;
+    opened.charCount = 0;
+    opened.serial = nextSerial_++;
+    if (!items_.push(opened)) return false;
+    open_ = true;
+    return true;
+}
+
+bool AnnotationList::addPoint(Point p) {
+    if (!open_ || !points_.push(p)) return false;
+    ++opened().pointCount;
+    return true;
+}
+
+bool AnnotationList::addChar(wchar_t c) {
+    if (!open_ || !chars_.push(c)) return false;
+    ++opened().charCount;
+    return true;
+}
+
+void AnnotationList::removeChar() {
+    if (!open_) return;
+    Annotation& text = opened();
+    if (text.charCount == 0) return;
+    int remove = 1;
+    const wchar_t last = chars_[text.firstChar + text.charCount - 1];
+    if (last >= 0xDC00 && last <= 0xDFFF && text.charCount >= 2) {
+        const wchar_t before = chars_[text.firstChar + text.charCount - 2];
+        if (before >= 0xD800 && before <= 0xDBFF) remove = 2;
+    }
+    text.charCount -= remove;
+    chars_.shrinkTo(text.firstChar + text.charCount);
+}
+
+void AnnotationList::close() {
+    if (!open_) return;
+    if (opened().tool == Tool::Text && opened().charCount == 0) {
+        abandon();
+        return;
+    }
+    open_ = false;
+    ++visible_;
+}
+
+void AnnotationList::abandon() {
+    if (!open_) return;
+    points_.shrinkTo(opened().firstPoint);
+    chars_.shrinkTo(opened().firstChar);
+    items_.shrinkTo(visible_);
+    open_ = false;
+}
+
+bool AnnotationList::undo() {
+    if (!canUndo()) return false;
+    --visible_;
+    return true;
+}
+
+bool AnnotationList::redo() {
+    if (!canRedo()) return false;
+    ++visible_;
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <windows.h>
+
+#include "base/geometry.h"
+#include "base/growable_array.h"
+
+// What a drag, a click or typing inside the selection draws.
+enum class Tool : unsigned char { None, Rectangle, Ellipse, Arrow, Line, Pen, Marker, Text, Mosaic, Step };
+
+// One mark on the picture, in canvas coordinates.
+struct Annotation {
+    Tool tool;
+    COLORREF colour;
+    int width;      // the chosen width; each tool turns it into its own sizes
+    Point from;     // shapes: where the drag began; text and steps: the place
+    Point to;       // shapes: where it ended
+    int firstPoint;  // pen and marker: their points in the list's point pool
+    int pointCount;
+    int firstChar;  // text: its UTF-16 units in the list's text pool
+    int charCount;
+    int number;     // steps: the number in the circle
+    unsigned serial;  // unique for the life of the list
+};
+
+// The annotations on the picture, oldest first, with their history: undo
+// hides the newest, redo shows it again, and a new annotation after an undo
+// forgets what was undone. Nothing is ever forgotten otherwise, so undo
+// reaches back to the first annotation as long as memory lasts.
+//
+// One annotation at a time may be open (being drawn): it lies past the
+// visible ones and is not shown by count() until it is closed.
+class AnnotationList {
+public:
+    int count() const { return visible_; }
+    const Annotation& at(int index) const { return items_[index]; }
+    const Point* points(const Annotation& annotation) const { return &points_[annotation.firstPoint]; }
+    const wchar_t* chars(const Annotation& annotation) const { return &chars_[annotation.firstChar]; }
+    bool canUndo() const { return visible_ > 0 && !open_; }
+    bool canRedo() const { return visible_ < items_.size() && !open_; }
+    // The number the next step gets: one more than the steps shown.
+    int nextStepNumber() const;
+
+    // Opens a new annotation; false when memory runs out.
+    bool open(const Annotation& annotation);
+    bool isOpen() const { return open_; }
+    Annotation& opened() { return items_[visible_]; }
+    const Annotation& opened() const { return items_[visible_]; }
+    bool addPoint(Point p);
+    bool addChar(wchar_t c);
+    // Removes the last character, both halves of a surrogate pair at once.
+    void removeChar();
+    // Shows the open annotation; an empty text is dropped instead.
+    void close();
+    void abandon();
+
+    bool undo();
+    bool redo();
+
+private:
+    GrowableArray<Annotation> items_;
+    GrowableArray<Point> points_;
+    GrowableArray<wchar_t> chars_;
+    int visible_ = 0;
+    bool open_ = false;
+    unsigned nextSerial_ = 1;
+};

@@ -1,0 +1,69 @@
+#pragma once
+#include <windows.h>
+
+#include "edit/annotation_painting.h"
+#include "edit/annotations.h"
+
+// The colours offered on the toolbar; the first is the one at start.
+constexpr COLORREF PALETTE[] = {RGB(255, 0, 0),   RGB(255, 214, 0), RGB(0, 190, 70),
+                                RGB(0, 120, 255), RGB(0, 0, 0),     RGB(255, 255, 255)};
+constexpr int PALETTE_SIZE = sizeof PALETTE / sizeof PALETTE[0];
+constexpr int MIN_WIDTH = 1;
+constexpr int MAX_WIDTH = 20;
+constexpr int START_WIDTH = 3;
+constexpr int MAX_DRAFT_BOXES = 2 * MAX_ANNOTATION_BOXES;
+
+// Drawing on the selection: the chosen tool, colour and width, and the
+// annotation being drawn or typed, which lives open in the list.
+class Editor {
+public:
+    explicit Editor(AnnotationList& list) : list_(list) {}
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    Tool tool() const { return tool_; }
+    void chooseTool(Tool tool);
+    // Esc: ends a text being typed, else leaves the tool; false when there was none.
+    bool leaveTool();
+    COLORREF colour() const { return colour_; }
+    int colourIndex() const { return colourIndex_; }
+    void chooseColour(int index);
+    int width() const { return width_; }
+    void changeWidth(int by);
+
+    // A press inside the selection with a tool starts an annotation (a step
+    // is placed at once); false when the press is not the editor's.
+    bool press(Point p, const Box& selection);
+    void drag(Point p, bool shift);
+    void release(Point p, bool shift);
+    bool drawing() const { return drawing_; }
+    bool typing() const { return list_.isOpen() && list_.opened().tool == Tool::Text; }
+    void type(wchar_t c);
+    void erase();
+    void endText();
+
+    bool undo();
+    bool redo();
+
+    // The annotation being drawn or typed, or null.
+    const Annotation* draft() const { return list_.isOpen() ? &list_.opened() : nullptr; }
+    // The boxes to repaint for the draft since the last call (at most MAX_DRAFT_BOXES).
+    int takeDraftDamage(Box* boxes);
+
+private:
+    bool open(Tool tool, Point p);
+    void finishDraft();
+
+    AnnotationList& list_;
+    Tool tool_ = Tool::None;
+    COLORREF colour_ = PALETTE[0];
+    int colourIndex_ = 0;
+    int width_ = START_WIDTH;
+    bool drawing_ = false;
+    Box selection_{0, 0, 0, 0};
+    Point anchor_{0, 0};
+    Box shown_[MAX_ANNOTATION_BOXES];
+    int shownCount_ = 0;
+    unsigned shownSerial_ = 0;  // the draft whose boxes shown_ holds
+    Box grownBy_{0, 0, 0, 0};  // what a pen or marker stroke added since the last repaint
+};

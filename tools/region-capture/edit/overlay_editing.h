@@ -1,0 +1,79 @@
+#pragma once
+#include <windows.h>
+
+#include "edit/annotated_picture.h"
+#include "edit/editor.h"
+#include "edit/toolbar_painting.h"
+
+// What the overlay must do after the editor has seen an input.
+enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour };
+
+constexpr int MAX_EDITING_DAMAGE = MAX_DRAFT_BOXES + MAX_ANNOTATION_BOXES + 4;
+
+// The editor as the overlay meets it: the toolbar beside a settled
+// selection, drawing inside it, the keys, and the boxes to repaint.
+class OverlayEditing {
+public:
+    OverlayEditing(const Picture& frozen, const Box& canvas, int dpi);
+    OverlayEditing(const OverlayEditing&) = delete;
+    OverlayEditing& operator=(const OverlayEditing&) = delete;
+
+    // The frozen picture with the annotations: what is shown, copied and saved.
+    const Picture& picture() const { return annotated_.picture(); }
+    // A tool is chosen, so that drags inside the selection draw.
+    bool toolChosen() const { return editor_.tool() != Tool::None; }
+    bool typing() const { return editor_.typing(); }
+    bool textTool() const { return editor_.tool() == Tool::Text; }
+    // Where a text being typed starts, for the input method's window.
+    Point textPlace() const { return editor_.draft() ? editor_.draft()->from : Point{0, 0}; }
+    bool drawing() const { return editor_.drawing(); }
+    bool overToolbar(Point p) const { return !toolbar_.empty() && toolbar_.contains(p); }
+
+    // The selection as it stands; settled when chosen and not being dragged,
+    // which is when the toolbar shows.
+    void follow(const Box& selection, bool settled);
+    EditorRequest press(Point p);
+    void move(Point p, bool shift);
+    void release(Point p, bool shift);
+    EditorRequest key(unsigned virtualKey, bool ctrl, bool shift);
+    // A typed character: text, or the width keys. False when not the editor's.
+    bool character(wchar_t c);
+    void wheel(int delta);
+    // Esc: ends the text, else leaves the tool; false when there was neither.
+    bool escape();
+    // Ends a text being typed, before the picture is taken.
+    void finishText();
+
+    // The boxes to repaint since the last call (at most MAX_EDITING_DAMAGE).
+    int takeDamage(Box* boxes);
+    // Paints the annotation being drawn over the composed area of back.
+    void paintDraft(Picture& back, const Box& area) const;
+    // Paints the toolbar and its tooltip over back, within area.
+    void paintToolbar(Picture& back, const Box& area) const;
+
+private:
+    EditorRequest pressToolbar(int button);
+    ToolbarLook look() const;
+    Box tooltipBox() const;
+    const wchar_t* tipText() const;
+    // Made when first needed, to keep the start quick.
+    HFONT tipFont() const;
+
+    Box canvas_;
+    int dpi_;
+    AnnotationList list_;
+    Editor editor_;
+    AnnotatedPicture annotated_;
+    ToolbarPictures pictures_;
+    bool picturesLoaded_ = false;
+    mutable UniqueFont tipFont_;
+    Box selection_{0, 0, 0, 0};
+    Box toolbar_{0, 0, 0, 0};
+    int hovered_ = -1;
+    int wheelRest_ = 0;
+    Box pending_[MAX_EDITING_DAMAGE];  // repaints found outside takeDamage
+    int pendingCount_ = 0;
+    Box shownToolbar_{0, 0, 0, 0};
+    Box shownTip_{0, 0, 0, 0};
+    ToolbarLook shownLook_ = {};
+};

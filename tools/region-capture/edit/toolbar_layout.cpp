@@ -1,0 +1,76 @@
+#include "edit/toolbar_layout.h"
+
+#include "edit/editor.h"
+#include "base/texts.h"
+
+namespace {
+constexpr ToolbarButton toolButton(Tool tool, int picture, bool groupStart = false) {
+    return ToolbarButton{ToolbarAction::ChooseTool, static_cast<unsigned char>(tool), static_cast<signed char>(picture),
+                         groupStart};
+}
+constexpr ToolbarButton swatch(int index) {
+    return ToolbarButton{ToolbarAction::ChooseColour, static_cast<unsigned char>(index), -1, index == 0};
+}
+constexpr ToolbarButton command(ToolbarAction action, int picture, bool groupStart = false) {
+    return ToolbarButton{action, 0, static_cast<signed char>(picture), groupStart};
+}
+}  // namespace
+
+// The pictures' order is the strip's, drawn by res/draw_pictures.py.
+const ToolbarButton TOOLBAR_BUTTONS[] = {
+    toolButton(Tool::Rectangle, 0), toolButton(Tool::Ellipse, 1), toolButton(Tool::Arrow, 2),
+    toolButton(Tool::Line, 3),      toolButton(Tool::Pen, 4),     toolButton(Tool::Marker, 5),
+    toolButton(Tool::Text, 6),      toolButton(Tool::Mosaic, 7),  toolButton(Tool::Step, 8),
+    swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5),
+    command(ToolbarAction::Undo, 9, true), command(ToolbarAction::Redo, 10),
+    command(ToolbarAction::Pin, 11, true), command(ToolbarAction::Save, 12), command(ToolbarAction::Copy, 13),
+};
+const int TOOLBAR_BUTTON_COUNT = sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0];
+static_assert(sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0] == TOOLBAR_TIP_COUNT, "one tooltip per button");
+
+namespace {
+// Left edges of the buttons from the toolbar's left, at 96 dpi; the last entry is the toolbar's width.
+int unscaledLeft(int index) {
+    int x = TOOLBAR_PADDING;
+    for (int i = 0; i < index && i < TOOLBAR_BUTTON_COUNT; ++i) {
+        x += TOOLBAR_BUTTONS[i].picture < 0 ? TOOLBAR_SWATCH : TOOLBAR_BUTTON;
+        if (i + 1 < TOOLBAR_BUTTON_COUNT && TOOLBAR_BUTTONS[i + 1].groupStart) x += TOOLBAR_GROUP_GAP;
+    }
+    return x;
+}
+}  // namespace
+
+Box toolbarPlacement(const Box& selection, const Box& canvas, int dpi) {
+    const int width = scaled(unscaledLeft(TOOLBAR_BUTTON_COUNT) + TOOLBAR_PADDING, dpi);
+    const int height = scaled(TOOLBAR_BUTTON + 2 * TOOLBAR_PADDING, dpi);
+    const int distance = scaled(TOOLBAR_DISTANCE, dpi);
+    const int left = larger(canvas.left, smaller(selection.right - width, canvas.right - width));
+    int top = selection.bottom + distance;
+    if (top + height > canvas.bottom) {
+        top = selection.top - distance - height;
+        if (top < canvas.top) top = larger(canvas.top, selection.bottom - distance - height);
+    }
+    return boxOfSize(left, top, width, height);
+}
+
+Box toolbarButtonBox(const Box& toolbar, int index, int dpi) {
+    const int width = TOOLBAR_BUTTONS[index].picture < 0 ? TOOLBAR_SWATCH : TOOLBAR_BUTTON;
+    const int left = toolbar.left + scaled(unscaledLeft(index), dpi);
+    const int right = toolbar.left + scaled(unscaledLeft(index) + width, dpi);
+    const int top = toolbar.top + scaled(TOOLBAR_PADDING, dpi);
+    return Box{left, top, right, top + scaled(TOOLBAR_BUTTON, dpi)};
+}
+
+int toolbarButtonAt(const Box& toolbar, Point p, int dpi) {
+    if (!toolbar.contains(p)) return -1;
+    for (int i = 0; i < TOOLBAR_BUTTON_COUNT; ++i)
+        if (toolbarButtonBox(toolbar, i, dpi).contains(p)) return i;
+    return -1;
+}
+
+Box tooltipPlacement(const Box& button, const Box& toolbar, int width, int height, const Box& canvas) {
+    int top = toolbar.bottom + 2;
+    if (top + height > canvas.bottom) top = toolbar.top - 2 - height;
+    const int left = larger(canvas.left, smaller(button.left, canvas.right - width));
+    return boxOfSize(left, top, width, height);
+}

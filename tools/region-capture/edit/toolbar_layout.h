@@ -1,0 +1,36 @@
+#pragma once
+#include "edit/annotations.h"
+#include "base/geometry.h"
+
+// The toolbar beside the selection, as data: the tools, the palette, then
+// undo, redo, pin, save and copy. Sizes are at 96 dots per inch and grow
+// with the screen's.
+enum class ToolbarAction : unsigned char { ChooseTool, ChooseColour, Undo, Redo, Pin, Save, Copy };
+
+struct ToolbarButton {
+    ToolbarAction action;
+    unsigned char value;    // ChooseTool: the Tool; ChooseColour: the palette index
+    signed char picture;    // the picture's place in the toolbar strip, -1 for a colour swatch
+    bool groupStart;        // a gap before it
+};
+
+extern const ToolbarButton TOOLBAR_BUTTONS[];
+extern const int TOOLBAR_BUTTON_COUNT;
+
+constexpr int TOOLBAR_ICON = 16;       // the pictures' size
+constexpr int TOOLBAR_BUTTON = 26;     // a button's side
+constexpr int TOOLBAR_SWATCH = 18;     // a colour swatch's width
+constexpr int TOOLBAR_PADDING = 3;
+constexpr int TOOLBAR_GROUP_GAP = 8;
+constexpr int TOOLBAR_DISTANCE = 10;   // from the selection, clear of its grips
+
+// Below the selection, right-aligned with it; above it where there is no
+// room below; inside its bottom edge where there is room neither side.
+// Always on the canvas when the canvas is wide enough.
+Box toolbarPlacement(const Box& selection, const Box& canvas, int dpi);
+Box toolbarButtonBox(const Box& toolbar, int index, int dpi);
+// The button under p, or -1.
+int toolbarButtonAt(const Box& toolbar, Point p, int dpi);
+// A tooltip of the given size for a button: below the toolbar, or above it
+// when there is no room below, starting at the button, inside the canvas.
+Box tooltipPlacement(const Box& button, const Box& toolbar, int width, int height, const Box& canvas);

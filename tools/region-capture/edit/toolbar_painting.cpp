@@ -1,0 +1,123 @@
+#include "edit/toolbar_painting.h"
+
+#include "edit/pixel_effects.h"
+
+namespace {
+
+constexpr unsigned BAR = 0x28282F;
+constexpr unsigned BAR_EDGE = 0x5A5A66;
+constexpr unsigned LIT = 0x4A4A56;
+constexpr unsigned CHOSEN = 0x0078D7;
+constexpr unsigned ICON = 0xE6E6E6;
+constexpr unsigned ICON_UNAVAILABLE = 0x6E6E78;
+
+void fillArea(Picture& target, const Box& box, unsigned colour, const Box& clip) {
+    const Box area = intersection(intersection(box, clip), Box{0, 0, target.width(), target.height()});
+    for (int y = area.top; y < area.bottom; ++y) {
+        unsigned* row = target.row(y);
+        for (int x = area.left; x < area.right; ++x) row[x] = colour;
+    }
+}
+
+void frameArea(Picture& target, const Box& box, int thickness, unsigned colour, const Box& clip) {
+    Box strips[OUTLINE_STRIPS];
+    outlineStrips(box, thickness, strips);
+    for (const Box& strip : strips) fillArea(target, strip, colour, clip);
+}
+
+void paintPicture(Picture& target, const ToolbarPictures& pictures, int index, const Box& button, int dpi,
+                  unsigned colour, const Box& clip) {
+    const int scale = dpi >= 144 ? (dpi + 48) / 96 : 1;
+    const int side = TOOLBAR_ICON * scale;
+    const Box place = boxOfSize(button.left + (button.width() - side) / 2, button.top + (button.height() - side) / 2,
+                                side, side);
+    const Box area = intersection(intersection(place, clip), Box{0, 0, target.width(), target.height()});
+    for (int y = area.top; y < area.bottom; ++y) {
+        unsigned* row = target.row(y);
+        for (int x = area.left; x < area.right; ++x) {
+            const unsigned coverage = pictures.coverage(index, (x - place.left) / scale, (y - place.top) / scale);
+            if (coverage) row[x] = blended(row[x] & 0xFFFFFF, colour, coverage, 15);
+        }
+    }
+}
+
+}  // namespace
+
+bool ToolbarPictures::load(int resourceId) {
+    const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(resourceId), MAKEINTRESOURCEW(2));  // RT_BITMAP
+    if (!found) return false;
+    const HGLOBAL loaded = LoadResource(nullptr, found);
+    return loaded && use(LockResource(loaded), SizeofResource(nullptr, found));
+}
+
+bool ToolbarPictures::use(const void* packedDib, size_t size) {
+    const auto* header = static_cast<const BITMAPINFOHEADER*>(packedDib);
+    if (!packedDib || size < sizeof *header || header->biSize < sizeof *header || header->biBitCount != 4 ||
+        header->biCompression != BI_RGB || header->biWidth <= 0 || header->biHeight <= 0)
+        return false;
+    const size_t colours = header->biClrUsed ? header->biClrUsed : 16;
+    const int stride = ((header->biWidth + 1) / 2 + 3) & ~3;
+    const size_t offset = header->biSize + colours * sizeof(RGBQUAD);
+    if (colours > 16 || size < offset + static_cast<size_t>(stride) * header->biHeight) return false;
+    bits_ = static_cast<const unsigned char*>(packedDib) + offset;
+    width_ = header->biWidth;
+    height_ = header->biHeight;
+    stride_ = stride;
+    return true;
+}
+
+unsigned ToolbarPictures::coverage(int index, int x, int y) const {
+    const int column = index * TOOLBAR_ICON + x;
+    if (!bits_ || x < 0 || x >= TOOLBAR_ICON || y < 0 || y >= height_ || column >= width_) return 0;
+    const unsigned char pair = bits_[static_cast<size_t>(height_ - 1 - y) * stride_ + column / 2];
+    return column % 2 ? pair & 0x0F : pair >> 4;
+}
+
+void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, const ToolbarPictures& pictures,
+                  const Box& clip) {
+    GdiFlush();
+    fillArea(target, toolbar, BAR, clip);
+    frameArea(target, toolbar, 1, BAR_EDGE, clip);
+    const int line = scaled(1, look.dpi);
+    for (int i = 0; i < TOOLBAR_BUTTON_COUNT; ++i) {
+        const ToolbarButton& button = TOOLBAR_BUTTONS[i];
+        const Box box = toolbarButtonBox(toolbar, i, look.dpi);
+        if (button.action == ToolbarAction::ChooseColour) {
+            const Box swatch = grown(box, -scaled(3, look.dpi));
+            if (look.colourIndex == button.value) frameArea(target, grown(swatch, 2 * line), line, ICON, clip);
+            fillArea(target, swatch, pixelOf(PALETTE[button.value]), clip);
+            frameArea(target, swatch, line, BAR_EDGE, clip);
+            continue;
+        }
+        const bool chosen = button.action == ToolbarAction::ChooseTool && look.tool == static_cast<Tool>(button.value);
+        if (chosen) fillArea(target, box, CHOSEN, clip);
+        else if (look.hovered == i) fillArea(target, box, LIT, clip);
+        const bool unavailable = (button.action == ToolbarAction::Undo && !look.canUndo) ||
+                                 (button.action == ToolbarAction::Redo && !look.canRedo);
+        paintPicture(target, pictures, button.picture, box, look.dpi, unavailable ? ICON_UNAVAILABLE : ICON, clip);
+    }
+}
+
+SIZE tooltipSize(const wchar_t* text, HFONT font, int dpi) {
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    ScopedSelect selected(dc.get(), font);
+    RECT rect = {0, 0, 0, 0};
+    DrawTextW(dc.get(), text, -1, &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    const int padding = scaled(6, dpi);
+    return SIZE{rect.right + 2 * padding, rect.bottom + padding};
+}
+
+void paintTooltip(Picture& target, const Box& tip, const wchar_t* text, HFONT font, const Box& clip) {
+    GdiFlush();
+    fillArea(target, tip, BAR, clip);
+    frameArea(target, tip, 1, BAR_EDGE, clip);
+    const HDC dc = target.dc();
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+    SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0xE6, 0xE6, 0xE6));
+    RECT rect = {tip.left, tip.top, tip.right, tip.bottom};
+    DrawTextW(dc, text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    RestoreDC(dc, saved);
+}

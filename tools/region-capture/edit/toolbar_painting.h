@@ -1,0 +1,42 @@
+#pragma once
+#include <windows.h>
+
+#include "base/picture.h"
+#include "edit/editor.h"
+#include "edit/toolbar_layout.h"
+
+// The toolbar's pictures: a 4-bit packed DIB (as a BMP resource holds it)
+// whose palette index is each pixel's coverage.
+class ToolbarPictures {
+public:
+    // Takes the strip from the program's bitmap resource.
+    bool load(int resourceId);
+    // Takes the strip from a packed DIB in memory that outlives this.
+    bool use(const void* packedDib, size_t size);
+    // Coverage 0 (none) to 15 (full) of picture index at x, y.
+    unsigned coverage(int index, int x, int y) const;
+
+private:
+    const unsigned char* bits_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
+};
+
+// What the toolbar shows as chosen, lit and unavailable.
+struct ToolbarLook {
+    Tool tool;
+    int colourIndex;
+    int hovered;  // button index, -1 for none
+    bool canUndo;
+    bool canRedo;
+    int dpi;
+};
+
+// Paints the toolbar into target, within clip.
+void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, const ToolbarPictures& pictures,
+                  const Box& clip);
+// Paints a tooltip box with its text, within clip.
+void paintTooltip(Picture& target, const Box& tip, const wchar_t* text, HFONT font, const Box& clip);
+// The size a tooltip needs for its text.
+SIZE tooltipSize(const wchar_t* text, HFONT font, int dpi);

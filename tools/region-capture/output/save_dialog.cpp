@@ -1,0 +1,70 @@
+#include "output/save_dialog.h"
+
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include "base/entry_point.h"
+#include "output/image_format.h"
+#include "base/texts.h"
+#include "win32/handles.h"
+
+namespace {
+
+using GetSaveFileNameFn = BOOL(WINAPI*)(OPENFILENAMEW*);
+using GetFolderPathFn = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPWSTR);
+
+// Room for any path the system takes (32,767 characters).
+constexpr DWORD PATH_ROOM = 32768;
+
+// comdlg32 and shell32 are loaded only when the user saves: most captures
+// never need them, and loading them would slow every start.
+void picturesFolder(wchar_t* folder) {
+    folder[0] = L'\0';
+    Library shell32(LoadLibraryW(L"shell32.dll"));
+    const auto getFolderPath = entryPoint<GetFolderPathFn>(shell32.get(), "SHGetFolderPathW");
+    if (!getFolderPath || FAILED(getFolderPath(nullptr, CSIDL_MYPICTURES, nullptr, 0, folder))) folder[0] = L'\0';
+}
+
+const ImageFormat FILTER_FORMATS[] = {ImageFormat::Png, ImageFormat::Jpeg, ImageFormat::Bmp};
+
+}  // namespace
+
+WideText askSavePath(HWND owner) {
+    WideText chosen;
+    Library comdlg32(LoadLibraryW(L"comdlg32.dll"));
+    const auto getSaveFileName = entryPoint<GetSaveFileNameFn>(comdlg32.get(), "GetSaveFileNameW");
+    HeapMemory pathMemory(HeapAlloc(GetProcessHeap(), 0, PATH_ROOM * sizeof(wchar_t)));
+    auto* path = static_cast<wchar_t*>(pathMemory.get());
+    if (!getSaveFileName || !path) return chosen;
+    wchar_t folder[MAX_PATH];
+    picturesFolder(folder);
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    defaultFileName(path, texts().defaultNamePrefix, now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
+                    now.wSecond);
+
+    OPENFILENAMEW dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = texts().saveFilter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = PATH_ROOM;
+    dialog.lpstrInitialDir = folder[0] ? folder : nullptr;
+    // A name typed without an extension gets the chosen type's from the dialog itself.
+    dialog.lpstrDefExt = L"png";
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (getSaveFileName(&dialog)) {
+        chosen.append(path);
+        // A name with an extension of another kind ("shot.v2") gets the chosen type's after it.
+        if (formatForPath(path) == ImageFormat::Unknown) {
+            const DWORD index = dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 3 ? dialog.nFilterIndex : 1;
+            chosen.append(extensionOf(FILTER_FORMATS[index - 1]));
+            const WideText question = formatText(texts().replaceQuestion, {chosen.text()});
+            if (GetFileAttributesW(chosen.text()) != INVALID_FILE_ATTRIBUTES &&
+                MessageBoxW(owner, question.text(), texts().title, MB_YESNO | MB_ICONWARNING) != IDYES)
+                chosen = WideText();
+        }
+    }
+    return chosen;
+}

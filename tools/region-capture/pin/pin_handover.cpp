@@ -1,0 +1,102 @@
+#include "pin/pin_handover.h"
+
+#include <string.h>
+
+namespace {
+
+constexpr DWORD PIN_MAGIC = 0x4E495A50;  // "PZIN"
+
+struct PinHeader {
+    DWORD magic;
+    LONG left;
+    LONG top;
+    LONG width;
+    LONG height;
+};
+
+SIZE_T sectionSize(int width, int height) {
+    return sizeof(PinHeader) + static_cast<SIZE_T>(width) * height * sizeof(unsigned);
+}
+
+}  // namespace
+
+UniqueHandle makePinSection(const Picture& picture, const Box& box, Point place) {
+    const Box taken = intersection(box, Box{0, 0, picture.width(), picture.height()});
+    if (taken.empty()) return UniqueHandle();
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    const SIZE_T size = sectionSize(taken.width(), taken.height());
+    UniqueHandle section(CreateFileMappingW(INVALID_HANDLE_VALUE, &inherited, PAGE_READWRITE, 0,
+                                            static_cast<DWORD>(size), nullptr));
+    if (!section.valid()) return UniqueHandle();
+    MappedView view(MapViewOfFile(section.get(), FILE_MAP_WRITE, 0, 0, size));
+    if (!view.get()) return UniqueHandle();
+    auto* header = static_cast<PinHeader*>(view.get());
+    *header = PinHeader{PIN_MAGIC, place.x, place.y, taken.width(), taken.height()};
+    unsigned* pixels = reinterpret_cast<unsigned*>(header + 1);
+    GdiFlush();
+    for (int y = 0; y < taken.height(); ++y)
+        memcpy(pixels + static_cast<SIZE_T>(y) * taken.width(), picture.row(taken.top + y) + taken.left,
+               taken.width() * sizeof(unsigned));
+    return section;
+}
+
+bool readPinSection(HANDLE section, Picture& picture, Point& place) {
+    PinHeader header;
+    {
+        MappedView view(MapViewOfFile(section, FILE_MAP_READ, 0, 0, sizeof header));
+        if (!view.get()) return false;
+        header = *static_cast<const PinHeader*>(view.get());
+    }
+    if (header.magic != PIN_MAGIC || !canHoldPicture(header.width, header.height)) return false;
+    // A section smaller than its header says cannot be mapped whole.
+    MappedView view(MapViewOfFile(section, FILE_MAP_READ, 0, 0, sectionSize(header.width, header.height)));
+    if (!view.get() || !picture.create(header.width, header.height)) return false;
+    const unsigned* pixels = reinterpret_cast<const unsigned*>(static_cast<const PinHeader*>(view.get()) + 1);
+    for (int y = 0; y < header.height; ++y)
+        memcpy(picture.row(y), pixels + static_cast<SIZE_T>(y) * header.width, header.width * sizeof(unsigned));
+    place = Point{header.left, header.top};
+    return true;
+}
+
+bool parsePinHandle(const wchar_t* text, HANDLE& section) {
+    if (!text || !*text) return false;
+    unsigned long long value = 0;
+    for (; *text; ++text) {
+        if (*text < L'0' || *text > L'9') return false;
+        value = value * 10 + (*text - L'0');
+        if (value > 0xFFFFFFFFull) return false;
+    }
+    if (value == 0) return false;
+    section = reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(value));
+    return true;
+}
+
+bool startPinProcess(HANDLE section) {
+    // The program's path, however long, then its pin argument: on the heap,
+    // as a long path needs room that the stack should not give.
+    constexpr DWORD PATH_ROOM = 32768;
+    constexpr DWORD TAIL_ROOM = 40;
+    const SIZE_T bufferSize = static_cast<SIZE_T>(2 * PATH_ROOM + TAIL_ROOM + 2) * sizeof(wchar_t);
+    HeapMemory buffer(HeapAlloc(GetProcessHeap(), 0, bufferSize));
+    if (!buffer.get()) return false;
+    wchar_t* path = static_cast<wchar_t*>(buffer.get());
+    wchar_t* commandLine = path + PATH_ROOM;
+    const DWORD length = GetModuleFileNameW(nullptr, path, PATH_ROOM);
+    if (length == 0 || length >= PATH_ROOM) return false;
+    // Put together by hand: wsprintfW stops at 1024 characters.
+    wchar_t tail[TAIL_ROOM];
+    wsprintfW(tail, L"\" %s %lu", PIN_SWITCH, static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(section)));
+    lstrcpyW(commandLine, L"\"");
+    lstrcatW(commandLine, path);
+    lstrcatW(commandLine, tail);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    // Handles are inherited: the section is the one handle of ours made inheritable.
+    if (!CreateProcessW(path, commandLine, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    // The pin takes the keyboard from us, so that Esc reaches it at once.
+    AllowSetForegroundWindow(process.dwProcessId);
+    const UniqueHandle thread(process.hThread), started(process.hProcess);
+    return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <windows.h>
+
+#include "base/picture.h"
+#include "win32/handles.h"
+
+// A pin lives in a process of its own, so that the capture can end at once.
+// Its picture travels in a section of shared memory that the pin process
+// inherits; the section's handle is the pin process's argument, and the
+// section lasts as long as either process holds it.
+constexpr wchar_t PIN_SWITCH[] = L"--pin";
+
+// The box of picture, to be shown with its top-left at place on the
+// screen, in a new inheritable section; invalid when memory runs out.
+UniqueHandle makePinSection(const Picture& picture, const Box& box, Point place);
+// Reads a section that makePinSection made; false when it is not one.
+bool readPinSection(HANDLE section, Picture& picture, Point& place);
+// The handle a pin process was given on its command line; false when text is not one.
+bool parsePinHandle(const wchar_t* text, HANDLE& section);
+// Starts this program again in pin mode with the section; false when it could not.
+bool startPinProcess(HANDLE section);

@@ -93,7 +93,7 @@ prepare_prefix() {
   fi
   # (It fails when this prefix's server runs already, which serves as well.)
   "$wineserver_bin" -p 2>/dev/null || true
-  apply_font_settings
+  apply_font_settings || return 1
   # Start Wine's background services now, detached from our output: started by
   # the first test instead, they would hold its output pipe open for good.
   "$wine_loader" wineboot >/dev/null 2>&1 </dev/null || true

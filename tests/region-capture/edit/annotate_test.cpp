@@ -51,14 +51,6 @@ void paintRectangle(Image& image, POINT from, POINT to, int width = START_WIDTH)
         }
 }
 
-void sendKey(WORD key, bool up) {
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
-}
-
 void turnWheel(int clicks) {
     INPUT input = {};
     input.type = INPUT_MOUSE;

@@ -29,6 +29,10 @@ LONG normalised(int value, int origin, int extent) {
     return static_cast<LONG>((static_cast<long long>(value - origin) * 65536 + extent - 1) / extent);
 }
 
+bool leftHeld() { return GetAsyncKeyState(VK_LBUTTON) < 0; }
+
+}  // namespace
+
 // Wine starts a Unix program like any other but cannot wait for its end, so
 // callers wait for its effect instead.
 void xdotool(const std::string& arguments) {
@@ -41,10 +45,6 @@ void xdotool(const std::string& arguments) {
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
 }
-
-bool leftHeld() { return GetAsyncKeyState(VK_LBUTTON) < 0; }
-
-}  // namespace
 
 void pressKey(WORD virtualKey) {
     INPUT inputs[] = {keyInput(virtualKey, false), keyInput(virtualKey, true)};

@@ -61,6 +61,7 @@ const Texts ENGLISH = {
     L"PNG picture (*.png)\0*.png\0JPEG picture (*.jpg)\0*.jpg;*.jpeg\0BMP picture (*.bmp)\0*.bmp\0",
     L"Capture",
     L"The picture could not be pinned to the screen.",
+    L"&Copy\tCtrl+C\0&Save...\tCtrl+S\0&Zoom to 100 %\0C&lose\tEsc\0Close &all pins\0",
 };
 
 const Texts CHINESE = {
@@ -122,6 +123,7 @@ const Texts CHINESE = {
     L"PNG 图片 (*.png)\0*.png\0JPEG 图片 (*.jpg)\0*.jpg;*.jpeg\0BMP 图片 (*.bmp)\0*.bmp\0",
     L"截图",
     L"无法把图片钉在屏幕上。",
+    L"复制(&C)\tCtrl+C\0保存(&S)...\tCtrl+S\0缩放到 100%(&Z)\0关闭(&L)\tEsc\0关闭全部贴图(&A)\0",
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ struct Texts {
     const wchar_t* saveFilter;        // pairs of texts, each ending with \0
     const wchar_t* defaultNamePrefix;
     const wchar_t* pinFailed;
+    const wchar_t* pinMenu;           // copy, save, 100 %, close, close all: each ending with \0
 };
 
 // The texts for a UI language (a LANGID).

@@ -8,3 +8,4 @@ add_executable(region_capture_pin_e2e
 target_link_libraries(region_capture_pin_e2e PRIVATE test_support gdiplus)
 add_dependencies(region_capture_pin_e2e region_capture)
 add_wine_gtest(region_capture_pin_e2e)
+target_compile_definitions(region_capture_pin_e2e PRIVATE ZELVIK_XDOTOOL_UNIX="${XDOTOOL_PROGRAM}")

@@ -48,6 +48,31 @@ RECT clientOnScreen(HWND window) {
     return client;
 }
 
+// The X window that has the keyboard focus, as xdotool reports it through a
+// file; 0 when it does not answer in time.
+unsigned long xFocus() {
+    const std::string unixPath = "/tmp/zelvik-x-focus-" + std::to_string(GetCurrentProcessId());
+    const std::string windowsPath = "Z:" + unixPath;
+    DeleteFileA(windowsPath.c_str());
+    runUnixProgram("Z:/bin/sh", "-c \"" + std::string(ZELVIK_XDOTOOL_UNIX) + " getwindowfocus > " + unixPath +
+                                    ".part && mv " + unixPath + ".part " + unixPath + "\"");
+    std::string text;
+    waitUntil([&] { return !(text = readWholeFile(windowsPath)).empty(); }, 5000);
+    DeleteFileA(windowsPath.c_str());
+    return strtoul(text.c_str(), nullptr, 10);
+}
+
+// Waits until the window manager has given the window the keyboard at the X
+// level, where a user's keys arrive. Wine keeps each window's X window as a
+// property of it.
+::testing::AssertionResult hasXFocus(HWND window) {
+    const auto xWindow = reinterpret_cast<UINT_PTR>(GetPropA(window, "__wine_x11_whole_window"));
+    if (!xWindow) return ::testing::AssertionFailure() << "the window has no X window";
+    unsigned long focused = 0;
+    if (waitUntil([&] { return (focused = xFocus()) == xWindow; })) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the X focus is on " << focused << ", not on " << xWindow;
+}
+
 bool contrasts(uint32_t a, uint32_t b) {
     int difference = 0;
     for (int shift = 0; shift < 24; shift += 8)
@@ -98,8 +123,11 @@ protected:
     // the capture must end with 0.
     HWND pin(const RECT& box) {
         session_ = std::make_unique<CaptureSession>(regionArgument(box));
-        EXPECT_NE(session_->waitForOverlay(), nullptr) << "the overlay never took the keyboard";
-        pressKey(VK_F3);
+        const HWND overlay = session_->waitForOverlay();
+        EXPECT_NE(overlay, nullptr) << "the overlay never took the keyboard";
+        // F3 as a hand presses it: the window manager sees the key too.
+        EXPECT_TRUE(hasXFocus(overlay));
+        xdotool("key F3");
         EXPECT_EQ(session_->waitForExit(), 0u) << "the capture went on";
         HWND found = nullptr;
         waitUntil([&] {
@@ -121,6 +149,7 @@ protected:
         // The overlay that has just left may still be on the X screen for a moment.
         const POINT middle = middleOf(found);
         EXPECT_TRUE(waitUntil([&] { return WindowFromPoint(middle) == found; })) << "the pin is not on top";
+        EXPECT_TRUE(hasXFocus(found)) << "the new pin has not the keyboard";
         return found;
     }
     bool known(HWND window) const { return std::find(pins_.begin(), pins_.end(), window) != pins_.end(); }
@@ -204,8 +233,10 @@ TEST_F(RegionCapturePinWindow, AfterTheSaveDialogThePinHasTheKeyboardAgain) {
     xdotool("key ctrl+s");
     const HWND dialog = waitForProcessWindow("#32770");
     ASSERT_NE(dialog, nullptr) << "Ctrl+S showed no Save dialog";
+    ASSERT_TRUE(hasXFocus(dialog));
     xdotool("key Escape");
     ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); })) << "Esc did not close the dialog";
+    EXPECT_TRUE(hasXFocus(pinned)) << "the keyboard did not come back to the pin";
     xdotool("key Escape");
     EXPECT_TRUE(pinProcessEnds()) << "Esc after the dialog did not reach the pin";
 }
@@ -249,8 +280,10 @@ TEST_F(RegionCapturePinWindow, TheMenuCopiesSavesZoomsAndCloses) {
     xdotool("key s");
     const HWND dialog = waitForProcessWindow("#32770");
     ASSERT_NE(dialog, nullptr) << "the menu showed no Save dialog";
+    ASSERT_TRUE(hasXFocus(dialog));
     xdotool("key Escape");
     ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }));
+    ASSERT_TRUE(hasXFocus(pinned));
 
     xdotool("click 4");  // the wheel, a step larger
     RECT client = {};

@@ -35,8 +35,8 @@ bool leftHeld() { return GetAsyncKeyState(VK_LBUTTON) < 0; }
 
 // Wine starts a Unix program like any other but cannot wait for its end, so
 // callers wait for its effect instead.
-void xdotool(const std::string& arguments) {
-    std::string commandLine = std::string(ZELVIK_XDOTOOL) + " " + arguments;
+void runUnixProgram(const std::string& program, const std::string& arguments) {
+    std::string commandLine = program + " " + arguments;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started = {};
@@ -45,6 +45,8 @@ void xdotool(const std::string& arguments) {
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
 }
+
+void xdotool(const std::string& arguments) { runUnixProgram(ZELVIK_XDOTOOL, arguments); }
 
 void pressKey(WORD virtualKey) {
     INPUT inputs[] = {keyInput(virtualKey, false), keyInput(virtualKey, true)};

@@ -10,6 +10,8 @@
 // hears nothing of moves over another thread's windows, as on Windows.
 enum class Input { Wine, X };
 
+// Starts a Unix program ("Z:/bin/sh") with its arguments; it does not wait for its end.
+void runUnixProgram(const std::string& program, const std::string& arguments);
 // Runs xdotool with the arguments ("key ctrl+c", "click --repeat 2 1"): input
 // at the X level, to the window that the window manager gave the keyboard.
 // It does not wait: callers wait for the effect.

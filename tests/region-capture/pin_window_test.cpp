@@ -242,7 +242,7 @@ TEST_F(RegionCapturePinWindow, AfterTheSaveDialogThePinHasTheKeyboardAgain) {
 }
 
 TEST_F(RegionCapturePinWindow, AFrameShowsAPlainPinOnItsOwnColourAndStaysOutOfItsPicture) {
-    for (const uint32_t colour : {0xFFFFFFu, 0x000000u, 0x808080u}) {
+    for (const uint32_t colour : {0xFFFFFFu, 0x404040u, 0x000000u, 0x808080u}) {
         SCOPED_TRACE(describeColour(colour));
         const SolidWindow plain(RECT{SELECTION.left - 40, SELECTION.top - 40, SELECTION.right + 40,
                                      SELECTION.bottom + 40},

@@ -153,8 +153,6 @@ void PinWindow::perform(Command command, LPARAM menuPlace) {
     case CLOSE_ALL: DestroyWindow(GetWindow(window_, GW_OWNER)); break;
     default: break;
     }
-    // A dialog or the menu that has closed need not give the keyboard back.
-    if (window_ && command != NONE) SetForegroundWindow(window_);
     endBusy();
 }
 

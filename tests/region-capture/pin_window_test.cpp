@@ -111,12 +111,17 @@ bool contrasts(uint32_t a, uint32_t b) {
 
 class RegionCapturePinWindow : public RegionCaptureFixture {
 protected:
-    void TearDown() override {
+    void TearDown() override { endPins(); }
+    // Ends the pin processes that still run, between the cases of a table too.
+    void endPins() {
         for (HANDLE process : processes_) {
             TerminateProcess(process, 9);
             WaitForSingleObject(process, 10000);
             CloseHandle(process);
         }
+        pins_.clear();
+        ids_.clear();
+        processes_.clear();
     }
 
     // Chooses the box, pins it with F3 and waits for the new pin on top;
@@ -220,10 +225,7 @@ TEST_F(RegionCapturePinWindow, ADoubleClickClosesThePin) {
         ASSERT_TRUE(moveMouseTo(middleOf(pinned), Input::X));
         xdotool("click --repeat 2 --delay " + std::to_string(pauseMs) + " 1");
         EXPECT_TRUE(pinProcessEnds()) << "the double-click did not close the pin";
-        TearDown();
-        pins_.clear();
-        ids_.clear();
-        processes_.clear();
+        endPins();
     }
 }
 
@@ -259,10 +261,7 @@ TEST_F(RegionCapturePinWindow, AFrameShowsAPlainPinOnItsOwnColourAndStaysOutOfIt
         Image copied;
         EXPECT_TRUE(waitUntil([&] { return (copied = clipboardDib()).valid(); }));
         EXPECT_TRUE(samePixels(copied, picture));
-        TearDown();
-        pins_.clear();
-        ids_.clear();
-        processes_.clear();
+        endPins();
         ASSERT_TRUE(setClipboardText(CLIPBOARD_BEFORE));
     }
 }

@@ -83,6 +83,7 @@ const Texts ENGLISH = {
         L"Save (Ctrl+S)",
         L"Copy (Enter)",
     },
+    L"&Copy\tCtrl+C\0&Save...\tCtrl+S\0&Zoom to 100 %\0C&lose\tEsc\0Close &all pins\0",
 };
 
 const Texts CHINESE = {
@@ -166,6 +167,7 @@ const Texts CHINESE = {
         L"保存 (Ctrl+S)",
         L"复制 (Enter)",
     },
+    L"复制(&C)\tCtrl+C\0保存(&S)...\tCtrl+S\0缩放到 100%(&Z)\0关闭(&L)\tEsc\0关闭全部贴图(&A)\0",
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ struct Texts {
     const wchar_t* defaultNamePrefix;
     const wchar_t* pinFailed;
     const wchar_t* toolbarTips[TOOLBAR_TIP_COUNT];  // one per toolbar button, in its order
+    const wchar_t* pinMenu;           // copy, save, 100 %, close, close all: each ending with \0
 };
 
 // The texts for a UI language (a LANGID).

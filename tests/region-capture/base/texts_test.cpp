@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "base/texts.h"
+#include "box_printing.h"
 #include "base/wide_text.h"
 
 // Texts is a struct of texts only, so it reads as one list per language, in
 // the same order; a text put in another's place is a swap these catch.
 
 namespace {
-
-std::string printable(const wchar_t* text) { return testing::PrintToString(std::wstring(text)); }
 
 std::vector<std::wstring> allTexts(const Texts& texts) {
     static_assert(sizeof(Texts) % sizeof(const wchar_t*) == 0, "texts only");

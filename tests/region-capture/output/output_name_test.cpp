@@ -8,8 +8,6 @@
 
 namespace {
 
-std::string printable(const wchar_t* text) { return testing::PrintToString(std::wstring(text)); }
-
 TEST(RegionCaptureOutputName, DevicesOddNamesAndUnknownExtensionsAreRefused) {
     const struct {
         const wchar_t* path;

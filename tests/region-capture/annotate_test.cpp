@@ -247,15 +247,6 @@ TEST_F(RegionCaptureAnnotation, TheToolbarBesideTheSelectionChoosesTools) {
     EXPECT_TRUE(samePixels(copy(), expected));
 }
 
-TEST_F(RegionCaptureAnnotation, CPutsTheFrozenColourUnderThePointerOnTheClipboard) {
-    moveMouseTo(POINT{333, 277});
-    pressKey('C');
-    ASSERT_EQ(session_->waitForExit(), 0u);
-    char expected[8];
-    sprintf(expected, "#%06X", pattern_.colourAt(333, 277));
-    EXPECT_EQ(clipboardText(), expected);
-}
-
 // The pin: the capture ends at once, the picture floats in a process of its own.
 class RegionCapturePin : public RegionCaptureAnnotation {
 protected:

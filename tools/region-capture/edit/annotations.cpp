@@ -32,23 +32,20 @@ bool AnnotationList::addPoint(Point p) {
     return true;
 }
 
-bool AnnotationList::addChar(wchar_t c) {
+bool AnnotationList::insertChar(int at, wchar_t c) {
     if (!open_ || !chars_.push(c)) return false;
-    ++opened().charCount;
+    Annotation& text = opened();
+    for (int i = text.firstChar + text.charCount; i > text.firstChar + at; --i) chars_[i] = chars_[i - 1];
+    chars_[text.firstChar + at] = c;
+    ++text.charCount;
     return true;
 }
 
-void AnnotationList::removeChar() {
+void AnnotationList::removeChars(int at, int count) {
     if (!open_) return;
     Annotation& text = opened();
-    if (text.charCount == 0) return;
-    int remove = 1;
-    const wchar_t last = chars_[text.firstChar + text.charCount - 1];
-    if (last >= 0xDC00 && last <= 0xDFFF && text.charCount >= 2) {
-        const wchar_t before = chars_[text.firstChar + text.charCount - 2];
-        if (before >= 0xD800 && before <= 0xDBFF) remove = 2;
-    }
-    text.charCount -= remove;
+    for (int i = text.firstChar + at; i + count < text.firstChar + text.charCount; ++i) chars_[i] = chars_[i + count];
+    text.charCount -= count;
     chars_.shrinkTo(text.firstChar + text.charCount);
 }
 
@@ -80,4 +77,9 @@ bool AnnotationList::redo() {
     if (!canRedo()) return false;
     ++visible_;
     return true;
+}
+
+void AnnotationList::hideAll() {
+    abandon();
+    visible_ = 0;
 }

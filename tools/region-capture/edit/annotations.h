@@ -46,15 +46,18 @@ public:
     Annotation& opened() { return items_[visible_]; }
     const Annotation& opened() const { return items_[visible_]; }
     bool addPoint(Point p);
-    bool addChar(wchar_t c);
-    // Removes the last character, both halves of a surrogate pair at once.
-    void removeChar();
+    // Puts a UTF-16 unit into the open text at a place of its units.
+    bool insertChar(int at, wchar_t c);
+    bool addChar(wchar_t c) { return insertChar(open_ ? opened().charCount : 0, c); }
+    void removeChars(int at, int count);
     // Shows the open annotation; an empty text is dropped instead.
     void close();
     void abandon();
 
     bool undo();
     bool redo();
+    // A new selection starts clean: every annotation is hidden, as if undone.
+    void hideAll();
 
 private:
     GrowableArray<Annotation> items_;

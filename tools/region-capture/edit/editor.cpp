@@ -73,6 +73,7 @@ bool Editor::press(Point p, const Box& selection) {
         list_.close();
         return true;
     }
+    if (tool_ == Tool::Text) text_.start();
     drawing_ = tool_ != Tool::Text;
     if (isStroke(tool_)) grownBy_ = annotationBounds(list_.opened(), list_);
     return true;
@@ -112,11 +113,7 @@ void Editor::release(Point p, bool shift) {
 
 void Editor::type(wchar_t c) {
     if (!typing()) return;
-    if (!list_.addChar(c)) MessageBeep(MB_OK);
-}
-
-void Editor::erase() {
-    if (typing()) list_.removeChar();
+    if (!text_.insert(c)) MessageBeep(MB_OK);
 }
 
 void Editor::endText() {
@@ -126,15 +123,20 @@ void Editor::endText() {
 bool Editor::undo() {
     if (drawing_) return false;
     if (typing()) {
-        list_.abandon();
-        return true;
+        if (text_.undo()) return true;
+        endText();  // nothing typed is left: the undo goes on to the marks
     }
     return list_.undo();
 }
 
 bool Editor::redo() {
-    if (drawing_ || typing()) return false;
-    return list_.redo();
+    if (drawing_) return false;
+    return typing() ? text_.redo() : list_.redo();
+}
+
+void Editor::startOver() {
+    drawing_ = false;
+    list_.hideAll();
 }
 
 int Editor::takeDraftDamage(Box* boxes) {

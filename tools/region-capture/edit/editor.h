@@ -3,6 +3,7 @@
 
 #include "edit/annotation_painting.h"
 #include "edit/annotations.h"
+#include "edit/text_editing.h"
 
 // The colours offered on the toolbar; the first is the one at start.
 constexpr COLORREF PALETTE[] = {RGB(255, 0, 0),   RGB(255, 214, 0), RGB(0, 190, 70),
@@ -17,7 +18,7 @@ constexpr int MAX_DRAFT_BOXES = 2 * MAX_ANNOTATION_BOXES;
 // annotation being drawn or typed, which lives open in the list.
 class Editor {
 public:
-    explicit Editor(AnnotationList& list) : list_(list) {}
+    explicit Editor(AnnotationList& list) : list_(list), text_(list) {}
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
@@ -39,11 +40,16 @@ public:
     bool drawing() const { return drawing_; }
     bool typing() const { return list_.isOpen() && list_.opened().tool == Tool::Text; }
     void type(wchar_t c);
-    void erase();
+    TextEditing& text() { return text_; }
+    const TextEditing& text() const { return text_; }
     void endText();
 
+    // While typing these undo and redo the text's own edits.
     bool undo();
     bool redo();
+    bool canRedo() const { return typing() ? text_.canRedo() : list_.canRedo(); }
+    // A new selection: the marks are put away and nothing is being drawn.
+    void startOver();
 
     // The annotation being drawn or typed, or null.
     const Annotation* draft() const { return list_.isOpen() ? &list_.opened() : nullptr; }
@@ -55,6 +61,7 @@ private:
     void finishDraft();
 
     AnnotationList& list_;
+    TextEditing text_;
     Tool tool_ = Tool::None;
     COLORREF colour_ = PALETTE[0];
     int colourIndex_ = 0;

@@ -83,8 +83,11 @@ EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
             else finishText();
             return EditorRequest::Handled;
         }
-        if (virtualKey == VK_BACK) editor_.erase();
-        if (ctrl && virtualKey == 'Z') editor_.undo();
+        if (virtualKey == VK_BACK) editor_.text().eraseBefore();
+        if (ctrl && (virtualKey == 'Z' || virtualKey == 'Y')) {
+            if (virtualKey == 'Y' || shift) editor_.redo();
+            else editor_.undo();
+        }
         if (virtualKey != VK_F3) return EditorRequest::Handled;  // the letters arrive as characters
         finishText();
     }
@@ -95,7 +98,9 @@ EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
         if (!settled) return EditorRequest::NotMine;
         editor_.chooseTool(action.tool);
         return EditorRequest::Handled;
-    case EditCommand::PickColour: return EditorRequest::PickColour;
+    // Only while choosing, where the magnifier shows the pixel; with a
+    // selection a stray C must not end the tool and lose the marks.
+    case EditCommand::PickColour: return settled ? EditorRequest::NotMine : EditorRequest::PickColour;
     case EditCommand::Pin: return settled ? EditorRequest::Pin : EditorRequest::NotMine;
     case EditCommand::Undo: editor_.undo(); return EditorRequest::Handled;
     case EditCommand::Redo: editor_.redo(); return EditorRequest::Handled;
@@ -127,8 +132,10 @@ bool OverlayEditing::escape() { return editor_.leaveTool(); }
 
 void OverlayEditing::finishText() { editor_.endText(); }
 
+void OverlayEditing::startOver() { editor_.startOver(); }
+
 ToolbarLook OverlayEditing::look() const {
-    return ToolbarLook{editor_.tool(), editor_.colourIndex(), hovered_, list_.canUndo() || typing(), list_.canRedo(),
+    return ToolbarLook{editor_.tool(), editor_.colourIndex(), hovered_, list_.canUndo() || typing(), editor_.canRedo(),
                        dpi_};
 }
 

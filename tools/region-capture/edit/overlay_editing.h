@@ -43,6 +43,8 @@ public:
     bool escape();
     // Ends a text being typed, before the picture is taken.
     void finishText();
+    // A new selection is being chosen: the marks of the old one are put away.
+    void startOver();
 
     // The boxes to repaint since the last call (at most MAX_EDITING_DAMAGE).
     int takeDamage(Box* boxes);

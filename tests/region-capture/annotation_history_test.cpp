@@ -15,7 +15,9 @@ Annotation shape(Tool tool, int x) {
 }
 
 void add(AnnotationList& list, Tool tool, int x) {
-    ASSERT_TRUE(list.open(shape(tool, x)));
+    Annotation a = shape(tool, x);
+    if (tool == Tool::Step) a.number = list.nextStepNumber();
+    ASSERT_TRUE(list.open(a));
     list.close();
 }
 

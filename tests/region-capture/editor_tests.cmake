@@ -7,7 +7,8 @@ add_executable(region_capture_editor_tests
   pin_handover_test.cpp
   text_editing_test.cpp
   toolbar_painting_test.cpp
-  input_method_test.cpp)
+  input_method_test.cpp
+  mark_handles_test.cpp)
 target_link_libraries(region_capture_editor_tests PRIVATE region_capture_edit region_capture_pin imm32)
 target_compile_definitions(region_capture_editor_tests PRIVATE ZELVIK_RES_FOLDER="Z:${PROJECT_SOURCE_DIR}/res")
 add_wine_gtest(region_capture_editor_tests)
@@ -16,6 +17,7 @@ add_wine_gtest(region_capture_editor_tests)
 add_executable(region_capture_editor_e2e
   annotate_test.cpp
   keep_work_test.cpp
+  mark_editing_test.cpp
   capture_session.cpp
   pattern_window.cpp
   test_images.cpp)

@@ -1,10 +1,37 @@
 #include "edit/annotations.h"
 
 int AnnotationList::nextStepNumber() const {
-    int steps = 0;
+    int highest = 0;
     for (int i = 0; i < visible_; ++i)
-        if (items_[i].tool == Tool::Step) ++steps;
-    return steps + 1;
+        if (items_[i].tool == Tool::Step && items_[i].number > highest && shown(i)) highest = items_[i].number;
+    return highest + 1;
+}
+
+bool AnnotationList::shown(int index) const {
+    if (items_[index].tool == Tool::None) return false;
+    for (int later = index + 1; later < visible_; ++later)
+        if (items_[later].replaces == index + 1) return false;
+    return true;
+}
+
+bool AnnotationList::replace(int index, const Annotation& changed) {
+    const Annotation old = items_[index];
+    Annotation record = changed;
+    record.replaces = index + 1;
+    if (!open(record)) return false;
+    if (changed.tool != Tool::None) {
+        for (int i = 0; i < old.pointCount; ++i) {
+            const Point p = points_[old.firstPoint + i];  // read before a push may move the pool
+            if (!addPoint(p)) return abandon(), false;
+        }
+        for (int i = 0; i < old.charCount; ++i) {
+            const wchar_t c = chars_[old.firstChar + i];
+            if (!addChar(c)) return abandon(), false;
+        }
+    }
+    open_ = false;
+    ++visible_;
+    return true;
 }
 
 bool AnnotationList::open(const Annotation& annotation) {

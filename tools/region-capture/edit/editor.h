@@ -37,7 +37,19 @@ public:
     bool press(Point p, const Box& selection);
     void drag(Point p, bool shift);
     void release(Point p, bool shift);
-    bool drawing() const { return drawing_; }
+    // Drawing a mark, or holding one to move or reshape it.
+    bool drawing() const { return drawing_ || held_ != NOT_HELD; }
+
+    // Without a tool a press on a mark selects it, and a drag moves it or,
+    // from a handle of the selected mark, reshapes it; false when the press
+    // found no mark (and the selection is put down).
+    bool grab(Point p, const Box& selection);
+    // The selected mark's index in the list, or -1.
+    int selectedMark() const { return selected_; }
+    // Delete: removes the selected mark; false when none is selected.
+    bool removeMark();
+    // The boxes where a held mark was and is now, to draw again (at most MAX_MARK_BOXES).
+    int takeMarkDamage(Box* boxes);
     bool typing() const { return list_.isOpen() && list_.opened().tool == Tool::Text; }
     void type(wchar_t c);
     TextEditing& text() { return text_; }
@@ -56,8 +68,15 @@ public:
     // The boxes to repaint for the draft since the last call (at most MAX_DRAFT_BOXES).
     int takeDraftDamage(Box* boxes);
 
+    static constexpr int MAX_MARK_BOXES = 2 * MAX_ANNOTATION_BOXES;
+
 private:
+    static constexpr int NOT_HELD = -2, WHOLE_MARK = -1;
     bool open(Tool tool, Point p);
+    void moveHeld(Point p);
+    void addMarkDamage(const Annotation& mark);
+    // A colour or width for the selected mark, as a step of its own.
+    void changeMark(COLORREF colour, int width);
     void finishDraft();
 
     AnnotationList& list_;
@@ -73,4 +92,11 @@ private:
     int shownCount_ = 0;
     unsigned shownSerial_ = 0;  // the draft whose boxes shown_ holds
     Box grownBy_{0, 0, 0, 0};  // what a pen or marker stroke added since the last repaint
+    int selected_ = -1;
+    int held_ = NOT_HELD;  // the handle held, or the whole mark
+    bool replacedYet_ = false;  // the held mark has its replacing record
+    Point grabbed_{0, 0};
+    Annotation original_ = {};  // the held mark as it was at the press
+    Box markDamage_[MAX_MARK_BOXES];
+    int markDamageCount_ = 0;
 };

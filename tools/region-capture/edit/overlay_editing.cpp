@@ -1,8 +1,13 @@
 #include "edit/overlay_editing.h"
 
+#include <string.h>
+
+#include "base/rect_conversion.h"
+
 #include "edit/editor_keys.h"
 #include "edit/editor_resources.h"
 #include "edit/editor_texts.h"
+#include "edit/mark_handles.h"
 
 static_assert(sizeof TOOLBAR_TIPS / sizeof TOOLBAR_TIPS[0] == 9 + PALETTE_SIZE + 5, "one tooltip per button");
 
@@ -32,7 +37,10 @@ EditorRequest OverlayEditing::press(Point p) {
         const int button = toolbarButtonAt(toolbar_, p, dpi_);
         return button >= 0 ? pressToolbar(button) : EditorRequest::Handled;
     }
-    if (!toolChosen() || selection_.empty()) return EditorRequest::NotMine;
+    if (selection_.empty()) return EditorRequest::NotMine;
+    // Without a tool a press on a mark takes hold of it; elsewhere it moves the selection.
+    if (!toolChosen()) return selection_.contains(p) && editor_.grab(p, selection_) ? EditorRequest::Handled
+                                                                                    : EditorRequest::NotMine;
     // With a tool, presses outside the selection do nothing: Esc leaves the tool first.
     if (!selection_.contains(p)) {
         editor_.endText();
@@ -91,6 +99,7 @@ EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
         if (virtualKey != VK_F3) return EditorRequest::Handled;  // the letters arrive as characters
         finishText();
     }
+    if (virtualKey == VK_DELETE && editor_.removeMark()) return EditorRequest::Handled;
     const EditAction action = editActionForKey(virtualKey, ctrl, shift);
     const bool settled = !toolbar_.empty();
     switch (action.command) {
@@ -156,9 +165,34 @@ Box OverlayEditing::tooltipBox() const {
     return tooltipPlacement(toolbarButtonBox(toolbar_, hovered_, dpi_), toolbar_, size.cx, size.cy, canvas_);
 }
 
+int OverlayEditing::handleBoxes(Box* boxes) const {
+    const int selected = editor_.selectedMark();
+    if (selected < 0 || selected >= list_.count()) return 0;
+    Point handles[MAX_HANDLES];
+    const int count = markHandles(list_.at(selected), handles);
+    const int size = scaled(HANDLE_SIZE, dpi_);
+    for (int i = 0; i < count; ++i) boxes[i] = boxOfSize(handles[i].x - size / 2, handles[i].y - size / 2, size, size);
+    // A mark without handles shows its bounds' corners.
+    if (count) return count;
+    const Box bounds = annotationBounds(list_.at(selected), list_);
+    const Point corners[4] = {{bounds.left, bounds.top}, {bounds.right - 1, bounds.top},
+                              {bounds.left, bounds.bottom - 1}, {bounds.right - 1, bounds.bottom - 1}};
+    for (int i = 0; i < 4; ++i) boxes[i] = boxOfSize(corners[i].x - size / 2, corners[i].y - size / 2, size, size);
+    return 4;
+}
+
 int OverlayEditing::takeDamage(Box* boxes) {
     int count = editor_.takeDraftDamage(boxes);
     count += annotated_.update(list_, boxes + count);
+    const int moved = editor_.takeMarkDamage(boxes + count);
+    count += annotated_.redraw(list_, boxes + count, moved);
+    Box handles[MAX_HANDLES];
+    const int handleCount = handleBoxes(handles);
+    if (handleCount != shownHandleCount_ || memcmp(handles, shownHandles_, handleCount * sizeof(Box))) {
+        for (int i = 0; i < shownHandleCount_; ++i) boxes[count++] = shownHandles_[i];
+        for (int i = 0; i < handleCount; ++i) boxes[count++] = shownHandles_[i] = handles[i];
+        shownHandleCount_ = handleCount;
+    }
     const ToolbarLook now = look();
     const Box tip = tooltipBox();
     const bool lookChanged = !sameLook(now, shownLook_);
@@ -178,6 +212,18 @@ int OverlayEditing::takeDamage(Box* boxes) {
 
 void OverlayEditing::paintDraft(Picture& back, const Box& area) const {
     if (const Annotation* draft = editor_.draft()) paintAnnotation(*draft, list_, back, annotated_.picture(), area);
+    // The selected mark's handles: white squares with a dark rim, seen on any colour.
+    Box handles[MAX_HANDLES];
+    const int count = handleBoxes(handles);
+    UniqueBrush dark(CreateSolidBrush(RGB(0, 0, 0)));
+    for (int i = 0; i < count; ++i) {
+        const Box inner = intersection(grown(handles[i], -1), area);
+        const Box outer = intersection(handles[i], area);
+        RECT rect = rectOf(outer);
+        FillRect(back.dc(), &rect, dark.get());
+        rect = rectOf(inner);
+        FillRect(back.dc(), &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
 }
 
 void OverlayEditing::paintToolbar(Picture& back, const Box& area) const {

@@ -8,7 +8,11 @@
 // What the overlay must do after the editor has seen an input.
 enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour };
 
-constexpr int MAX_EDITING_DAMAGE = MAX_DRAFT_BOXES + MAX_ANNOTATION_BOXES + 4;
+constexpr int MAX_HANDLES_SHOWN = 4;
+constexpr int MAX_EDITING_DAMAGE =
+    MAX_DRAFT_BOXES + 2 * MAX_ANNOTATION_BOXES + Editor::MAX_MARK_BOXES + 2 * MAX_HANDLES_SHOWN + 4;
+// The side of a selected mark's handle at 96 DPI.
+constexpr int HANDLE_SIZE = 7;
 
 // The editor as the overlay meets it: the toolbar beside a settled
 // selection, drawing inside it, the keys, and the boxes to repaint.
@@ -57,6 +61,8 @@ private:
     EditorRequest pressToolbar(int button);
     ToolbarLook look() const;
     Box tooltipBox() const;
+    // Where the selected mark's handles are drawn.
+    int handleBoxes(Box* boxes) const;
     const wchar_t* tipText() const;
     // Made when first needed, to keep the start quick.
     HFONT tipFont() const;
@@ -79,4 +85,6 @@ private:
     Box shownToolbar_{0, 0, 0, 0};
     Box shownTip_{0, 0, 0, 0};
     ToolbarLook shownLook_ = {};
+    Box shownHandles_[MAX_HANDLES_SHOWN];
+    int shownHandleCount_ = 0;
 };

@@ -18,6 +18,7 @@ add_executable(region_capture_editor_e2e
   annotate_test.cpp
   keep_work_test.cpp
   mark_editing_test.cpp
+  text_typing_test.cpp
   capture_session.cpp
   pattern_window.cpp
   test_images.cpp)

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr UINT_PTR CARET_TIMER = 1;
+
 Point pointOf(LPARAM lParam) { return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
@@ -124,6 +126,12 @@ LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         refresh();
         return 0;
     case WM_COME_FORWARD: comeForward(); return 0;
+    case WM_TIMER:
+        if (wParam == CARET_TIMER) {
+            editing_.blink();
+            refresh();
+        }
+        return 0;
     case WM_DESTROY: PostQuitMessage(exitCode_); return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -289,6 +297,9 @@ void Overlay::refresh() {
         inputMethodAllowed_ = editing_.typing();
         allowInputMethod(window_, inputMethodAllowed_);
         if (inputMethodAllowed_) placeInputMethodWindow(window_, editing_.textPlace());
+        // The caret blinks while a text is typed.
+        if (inputMethodAllowed_) SetTimer(window_, CARET_TIMER, GetCaretBlinkTime(), nullptr);
+        else KillTimer(window_, CARET_TIMER);
     }
     editing_.follow(selection_.box(), selection_.phase() == Phase::Selected);
     Box edits[MAX_EDITING_DAMAGE];

@@ -45,10 +45,11 @@ void Editor::chooseColour(int index) {
 }
 
 void Editor::changeWidth(int by) {
-    width_ += by;
-    if (width_ < MIN_WIDTH) width_ = MIN_WIDTH;
-    if (width_ > MAX_WIDTH) width_ = MAX_WIDTH;
-    if (typing()) list_.opened().width = width_;
+    int& size = tool_ == Tool::Text ? textSize_ : width_;
+    size += by;
+    if (size < MIN_WIDTH) size = MIN_WIDTH;
+    if (size > MAX_WIDTH) size = MAX_WIDTH;
+    if (typing()) list_.opened().width = textSize_;
     if (by && selected_ >= 0) {
         const int width = list_.at(selected_).width + by;
         changeMark(CLR_INVALID, width < MIN_WIDTH ? MIN_WIDTH : width > MAX_WIDTH ? MAX_WIDTH : width);
@@ -129,7 +130,7 @@ bool Editor::open(Tool tool, Point p) {
     Annotation annotation = {};
     annotation.tool = tool;
     annotation.colour = colour_;
-    annotation.width = width_;
+    annotation.width = tool == Tool::Text ? textSize_ : width_;
     annotation.from = p;
     annotation.to = p;
     if (tool == Tool::Step) annotation.number = list_.nextStepNumber();

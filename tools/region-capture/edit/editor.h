@@ -12,6 +12,7 @@ constexpr int PALETTE_SIZE = sizeof PALETTE / sizeof PALETTE[0];
 constexpr int MIN_WIDTH = 1;
 constexpr int MAX_WIDTH = 20;
 constexpr int START_WIDTH = 3;
+constexpr int START_TEXT_SIZE = 3;
 constexpr int MAX_DRAFT_BOXES = 2 * MAX_ANNOTATION_BOXES;
 
 // Drawing on the selection: the chosen tool, colour and width, and the
@@ -30,6 +31,9 @@ public:
     int colourIndex() const { return colourIndex_; }
     void chooseColour(int index);
     int width() const { return width_; }
+    // The text has a size of its own, which the width keys change while
+    // the text tool is chosen.
+    int textSize() const { return textSize_; }
     void changeWidth(int by);
 
     // A press inside the selection with a tool starts an annotation (a step
@@ -85,6 +89,7 @@ private:
     COLORREF colour_ = PALETTE[0];
     int colourIndex_ = 0;
     int width_ = START_WIDTH;
+    int textSize_ = START_TEXT_SIZE;
     bool drawing_ = false;
     Box selection_{0, 0, 0, 0};
     Point anchor_{0, 0};

@@ -4,19 +4,18 @@
 
 namespace {
 
-long long squared(long long v) { return v * v; }
-
-// Within reach of the segment from a to b.
+// Within reach of the segment from a to b (in floating point: 64-bit
+// division would pull a helper into the 32-bit program).
 bool nearSegment(Point p, Point a, Point b, int reach) {
-    const long long dx = b.x - a.x, dy = b.y - a.y, length = squared(dx) + squared(dy);
-    long long px = p.x - a.x, py = p.y - a.y;
+    const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+    double px = p.x - a.x, py = p.y - a.y;
     if (length > 0) {
-        long long along = px * dx + py * dy;
-        along = along < 0 ? 0 : along > length ? length : along;
-        px = (px * length - along * dx) / length;
-        py = (py * length - along * dy) / length;
+        double along = (px * dx + py * dy) / length;
+        along = along < 0 ? 0 : along > 1 ? 1 : along;
+        px -= along * dx;
+        py -= along * dy;
     }
-    return squared(px) + squared(py) <= squared(reach);
+    return px * px + py * py <= static_cast<double>(reach) * reach;
 }
 
 // Within reach of the ellipse's outline: between the ellipses reach inside and outside it.

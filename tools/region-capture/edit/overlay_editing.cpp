@@ -12,6 +12,10 @@
 static_assert(sizeof TOOLBAR_TIPS / sizeof TOOLBAR_TIPS[0] == 9 + PALETTE_SIZE + 5, "one tooltip per button");
 
 namespace {
+// The caret keys from VK_END on: End, Home, Left, Up, Right, Down.
+const CaretMove CARET_KEYS[] = {CaretMove::End, CaretMove::Home, CaretMove::Left,
+                                CaretMove::Up,  CaretMove::Right, CaretMove::Down};
+
 bool sameLook(const ToolbarLook& a, const ToolbarLook& b) {
     return a.tool == b.tool && a.colourIndex == b.colourIndex && a.hovered == b.hovered && a.canUndo == b.canUndo &&
            a.canRedo == b.canRedo && a.dpi == b.dpi;
@@ -91,7 +95,11 @@ EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
             else finishText();
             return EditorRequest::Handled;
         }
-        if (virtualKey == VK_BACK) editor_.text().eraseBefore();
+        caretOn_ = true;  // the caret shows at once where it goes
+        TextEditing& text = editor_.text();
+        if (virtualKey == VK_BACK) text.eraseBefore();
+        if (virtualKey == VK_DELETE) text.eraseAfter();
+        if (virtualKey >= VK_END && virtualKey <= VK_DOWN) text.moveCaret(CARET_KEYS[virtualKey - VK_END]);
         if (ctrl && (virtualKey == 'Z' || virtualKey == 'Y')) {
             if (virtualKey == 'Y' || shift) editor_.redo();
             else editor_.undo();
@@ -119,6 +127,7 @@ EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
 
 bool OverlayEditing::character(wchar_t c) {
     if (typing()) {
+        caretOn_ = true;
         // Enter, Backspace and Esc come as control characters too; their keys did the work.
         if (c >= L' ' || c == L'\t') editor_.type(c);
         return true;
@@ -140,6 +149,17 @@ void OverlayEditing::wheel(int delta) {
 bool OverlayEditing::escape() { return editor_.leaveTool(); }
 
 void OverlayEditing::finishText() { editor_.endText(); }
+
+void OverlayEditing::blink() { caretOn_ = !caretOn_; }
+
+int OverlayEditing::typingAids(Box* boxes) const {
+    if (!typing()) return 0;
+    const Annotation& text = *editor_.draft();
+    boxes[0] = grown(annotationBounds(text, list_), TEXT_FRAME_GAP + 1);
+    if (!caretOn_) return 1;
+    boxes[1] = textCaretBox(text, list_, editor_.text().caret(), scaled(2, dpi_));
+    return 2;
+}
 
 void OverlayEditing::startOver() { editor_.startOver(); }
 
@@ -186,8 +206,9 @@ int OverlayEditing::takeDamage(Box* boxes) {
     count += annotated_.update(list_, boxes + count);
     const int moved = editor_.takeMarkDamage(boxes + count);
     count += annotated_.redraw(list_, boxes + count, moved);
-    Box handles[MAX_HANDLES];
-    const int handleCount = handleBoxes(handles);
+    Box handles[MAX_HANDLES_SHOWN];
+    int handleCount = handleBoxes(handles);
+    handleCount += typingAids(handles + handleCount);
     if (handleCount != shownHandleCount_ || memcmp(handles, shownHandles_, handleCount * sizeof(Box))) {
         for (int i = 0; i < shownHandleCount_; ++i) boxes[count++] = shownHandles_[i];
         for (int i = 0; i < handleCount; ++i) boxes[count++] = shownHandles_[i] = handles[i];
@@ -211,17 +232,43 @@ int OverlayEditing::takeDamage(Box* boxes) {
 }
 
 void OverlayEditing::paintDraft(Picture& back, const Box& area) const {
-    if (const Annotation* draft = editor_.draft()) paintAnnotation(*draft, list_, back, annotated_.picture(), area);
+    if (const Annotation* draft = editor_.draft()) {
+        paintAnnotation(*draft, list_, back, annotated_.picture(), intersection(area, selection_));
+        // Outside the selection it shows dimmed, as it will once drawn into the picture.
+        Annotation dimmed = *draft;
+        dimmed.colour = (draft->colour >> 1) & 0x7F7F7F;
+        const Box& s = selection_;
+        const Box outside[4] = {{area.left, area.top, area.right, s.top},
+                                {area.left, s.bottom, area.right, area.bottom},
+                                {area.left, s.top, s.left, s.bottom},
+                                {s.right, s.top, area.right, s.bottom}};
+        for (const Box& part : outside)
+            if (!intersection(part, area).empty())
+                paintAnnotation(dimmed, list_, back, annotated_.picture(), intersection(part, area));
+    }
+    Box aids[2];
+    const int aidCount = typingAids(aids);
+    if (aidCount) {
+        // The text's frame, dark inside a light rim, and the caret in the text's colour.
+        // The back buffer is composed again before it is shown anywhere, so
+        // painting past area does no harm.
+        RECT rect = rectOf(aids[0]);
+        FrameRect(back.dc(), &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        rect = rectOf(grown(aids[0], -1));
+        FrameRect(back.dc(), &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        if (aidCount > 1) {
+            UniqueBrush ink(CreateSolidBrush(editor_.draft()->colour));
+            const RECT rect = rectOf(intersection(aids[1], area));
+            FillRect(back.dc(), &rect, ink.get());
+        }
+    }
     // The selected mark's handles: white squares with a dark rim, seen on any colour.
     Box handles[MAX_HANDLES];
     const int count = handleBoxes(handles);
-    UniqueBrush dark(CreateSolidBrush(RGB(0, 0, 0)));
     for (int i = 0; i < count; ++i) {
-        const Box inner = intersection(grown(handles[i], -1), area);
-        const Box outer = intersection(handles[i], area);
-        RECT rect = rectOf(outer);
-        FillRect(back.dc(), &rect, dark.get());
-        rect = rectOf(inner);
+        RECT rect = rectOf(intersection(handles[i], area));
+        FillRect(back.dc(), &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        rect = rectOf(intersection(grown(handles[i], -1), area));
         FillRect(back.dc(), &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
 }

@@ -8,7 +8,9 @@
 // What the overlay must do after the editor has seen an input.
 enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour };
 
-constexpr int MAX_HANDLES_SHOWN = 4;
+constexpr int MAX_HANDLES_SHOWN = 4 + 2;  // a mark's handles, or a text's frame and caret
+// How far the frame of a text being typed stands off its letters.
+constexpr int TEXT_FRAME_GAP = 3;
 constexpr int MAX_EDITING_DAMAGE =
     MAX_DRAFT_BOXES + 2 * MAX_ANNOTATION_BOXES + Editor::MAX_MARK_BOXES + 2 * MAX_HANDLES_SHOWN + 4;
 // The side of a selected mark's handle at 96 DPI.
@@ -47,6 +49,8 @@ public:
     bool escape();
     // Ends a text being typed, before the picture is taken.
     void finishText();
+    // The caret's blink: shown, then hidden.
+    void blink();
     // A new selection is being chosen: the marks of the old one are put away.
     void startOver();
 
@@ -63,6 +67,8 @@ private:
     Box tooltipBox() const;
     // Where the selected mark's handles are drawn.
     int handleBoxes(Box* boxes) const;
+    // The frame of a text being typed, and its caret while shown.
+    int typingAids(Box* boxes) const;
     const wchar_t* tipText() const;
     // Made when first needed, to keep the start quick.
     HFONT tipFont() const;
@@ -87,4 +93,5 @@ private:
     ToolbarLook shownLook_ = {};
     Box shownHandles_[MAX_HANDLES_SHOWN];
     int shownHandleCount_ = 0;
+    bool caretOn_ = true;
 };

@@ -78,6 +78,7 @@ private:
     OverlayEditing editing_;
     Point pointer_{0, 0};
     bool takeOnRelease_ = false;
+    bool inputMethodAllowed_ = false;
     HWND window_ = nullptr;
     int exitCode_ = EXIT_CANCELLED;
     Frame shown_ = {};  // what is on screen

@@ -1,0 +1,137 @@
+#include "scroll/scroll_capture.h"
+
+#include <string.h>
+
+#include "scroll/long_join.h"
+
+namespace {
+
+// How long the region may stay as it was after a notch before the content
+// counts as at its end; a moving window answers well within it.
+constexpr DWORD QUIET_MS = 600;
+// Between two grabs the thread handles its messages for this long at most.
+constexpr DWORD POLL_MS = 8;
+
+bool copyScreen(const Picture& picture, const Box& box) {
+    WindowDc screen(nullptr);
+    const bool copied = BitBlt(picture.dc(), 0, 0, box.width(), box.height(), screen.get(), box.left, box.top,
+                               SRCCOPY | CAPTUREBLT) != 0;
+    GdiFlush();
+    return copied;
+}
+
+bool samePixels(const Picture& a, const Picture& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.row(y)[x] ^ b.row(y)[x]) & 0xFFFFFF) return false;
+    return true;
+}
+
+GrabView viewOf(const Picture& picture) { return GrabView{picture.row(0), picture.width(), picture.height(), picture.width()}; }
+
+void pumpMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// One notch down, at the pointer, through the input queue like a real wheel.
+void turnWheel(Point at) {
+    SetCursorPos(at.x, at.y);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    SendInput(1, &input, sizeof input);
+}
+
+class Scroller {
+public:
+    explicit Scroller(const ScrollSettings& settings) : settings_(settings) {}
+
+    bool prepare() {
+        const int width = settings_.region.width(), height = settings_.region.height();
+        return last_.create(width, height) && next_.create(width, height) && check_.create(width, height);
+    }
+
+    // The region once its content has settled, into last().
+    bool takeFirst() { return settle(last_, false); }
+
+    // After a notch: true with the settled grab in next(), once the region
+    // changed; false when it stayed as it was, could not be taken, or the
+    // caller asked to stop (stopped()).
+    bool scrolled(Point centre) {
+        turnWheel(centre);
+        const DWORD start = GetTickCount();
+        for (;;) {
+            if (!waitAWhile(true) || !copyScreen(next_, settings_.region)) return false;
+            if (!samePixels(next_, last_)) return settle(next_, true);
+            if (GetTickCount() - start > QUIET_MS) return false;
+        }
+    }
+
+    // The grab joined last is the one after the notch.
+    void keepNext() { copyPixels(last_, next_); }
+
+    const Picture& last() const { return last_; }
+    const Picture& next() const { return next_; }
+    bool stopped() const { return stopped_; }
+
+private:
+    // Grabs until two in a row agree.
+    bool settle(Picture& into, bool stoppable) {
+        if (!copyScreen(into, settings_.region)) return false;
+        for (;;) {
+            if (!waitAWhile(stoppable) || !copyScreen(check_, settings_.region)) return false;
+            if (samePixels(into, check_)) return true;
+            copyPixels(into, check_);
+        }
+    }
+
+    bool waitAWhile(bool stoppable) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, POLL_MS, QS_ALLINPUT);
+        pumpMessages();
+        if (stoppable && settings_.stopRequested && settings_.stopRequested(settings_.context)) stopped_ = true;
+        return !stopped_;
+    }
+
+    static void copyPixels(Picture& to, const Picture& from) {
+        memcpy(to.row(0), from.row(0), static_cast<size_t>(to.width()) * to.height() * sizeof(unsigned));
+    }
+
+    const ScrollSettings& settings_;
+    Picture last_, next_, check_;
+    bool stopped_ = false;
+};
+
+ScrollEnd scrollAndJoin(Scroller& scroller, LongJoin& join, Point centre) {
+    if (!scroller.takeFirst() || !join.start(viewOf(scroller.last()))) return ScrollEnd::Failed;
+    for (;;) {
+        if (!scroller.scrolled(centre)) return scroller.stopped() ? ScrollEnd::Stopped : ScrollEnd::Ended;
+        switch (join.add(viewOf(scroller.next()))) {
+        case LongJoin::Step::Joined: scroller.keepNext(); break;
+        case LongJoin::Step::Still: return ScrollEnd::Ended;
+        case LongJoin::Step::Lost: return ScrollEnd::Lost;
+        case LongJoin::Step::Full: return ScrollEnd::Full;
+        case LongJoin::Step::NoMemory: return ScrollEnd::Failed;
+        }
+    }
+}
+
+}  // namespace
+
+ScrollEnd captureScrolling(const ScrollSettings& settings, Picture& result) {
+    const Box& region = settings.region;
+    Scroller scroller(settings);
+    LongJoin join(region.width(), region.height(), settings.limitRows);
+    if (!scroller.prepare()) return ScrollEnd::Failed;
+    POINT pointer;
+    const bool hadPointer = GetCursorPos(&pointer) != 0;
+    const ScrollEnd end =
+        scrollAndJoin(scroller, join, Point{(region.left + region.right) / 2, (region.top + region.bottom) / 2});
+    if (hadPointer) SetCursorPos(pointer.x, pointer.y);
+    if (end == ScrollEnd::Failed || !join.finish(result)) return ScrollEnd::Failed;
+    return end;
+}

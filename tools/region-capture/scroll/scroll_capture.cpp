@@ -29,11 +29,14 @@ bool samePixels(const Picture& a, const Picture& b) {
 
 GrabView viewOf(const Picture& picture) { return GrabView{picture.row(0), picture.width(), picture.height(), picture.width()}; }
 
+// Paints and the like; input is the caller's to look at (stopRequested),
+// and must not reach a window of ours while the capture runs.
 void pumpMessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
+                           (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
+        if (!input) DispatchMessageW(&message);
     }
 }
 

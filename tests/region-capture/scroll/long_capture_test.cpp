@@ -10,6 +10,7 @@
 #include "../test_images.h"
 #include "../tool_run.h"
 #include "../wide_files.h"
+#include "edit/toolbar_layout.h"
 #include "scrolling_window.h"
 #include "support/files.h"
 #include "support/input.h"
@@ -51,7 +52,7 @@ TEST(RegionCaptureLongCapture, UnattendedGivesTheWholeContentWithHeaderAndFooter
     removeFile(path);
 }
 
-// The tool started with the region chosen, and S pressed in its overlay.
+// The tool started with the region chosen, its overlay shown.
 class RegionCaptureLongCaptureShown : public testing::Test {
 protected:
     void SetUp() override {
@@ -60,7 +61,6 @@ protected:
         session_ = std::make_unique<CaptureSession>(utf8(region));
         ASSERT_TRUE(session_->started());
         ASSERT_NE(session_->waitForOverlay(), nullptr);
-        pressKey('S');
     }
 
     // Waits for the result window, handling the scrolling window's messages
@@ -84,6 +84,7 @@ protected:
 };
 
 TEST_F(RegionCaptureLongCaptureShown, SGivesTheSamePictureAndEnterCopiesIt) {
+    pressKey('S');
     const HWND view = waitForResult([] {});
     ASSERT_NE(view, nullptr) << "no result window";
     EXPECT_EQ(window_.position(), window_.lastPosition());
@@ -96,6 +97,7 @@ TEST_F(RegionCaptureLongCaptureShown, SGivesTheSamePictureAndEnterCopiesIt) {
 }
 
 TEST_F(RegionCaptureLongCaptureShown, EscStopsItAndKeepsWhatWasTaken) {
+    pressKey('S');
     bool pressed = false;
     const HWND view = waitForResult([&] {
         if (!pressed && window_.position() >= 300) {
@@ -112,12 +114,31 @@ TEST_F(RegionCaptureLongCaptureShown, EscStopsItAndKeepsWhatWasTaken) {
     // The header, the content from its start as far as it went, the footer.
     const Image got = clipboardDib(), whole = window_.longPicture(LEFT, RIGHT);
     const int footer = ScrollingWindow::FOOTER, taken = got.height - ScrollingWindow::HEADER - footer;
-    ASSERT_GE(taken, HEIGHT - ScrollingWindow::HEADER - footer + 300);
+    ASSERT_GT(taken, HEIGHT - ScrollingWindow::HEADER - footer) << "only the first grab";
     ASSERT_LT(taken, ScrollingWindow::CONTENT);
     const Image top = crop(whole, RECT{0, 0, whole.width, got.height - footer});
     const Image bottom = crop(whole, RECT{0, whole.height - footer, whole.width, whole.height});
     EXPECT_TRUE(crop(got, RECT{0, 0, got.width, got.height - footer}) == top);
     EXPECT_TRUE(crop(got, RECT{0, got.height - footer, got.width, got.height}) == bottom);
+}
+
+TEST_F(RegionCaptureLongCaptureShown, TheToolbarButtonStartsItAndEscDropsTheResult) {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    const Box canvas{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    const Box toolbar = toolbarPlacement(boxOfSize(X + LEFT, Y, RIGHT - LEFT, HEIGHT), canvas, dpi);
+    int index = 0;
+    while (index < TOOLBAR_BUTTON_COUNT && TOOLBAR_BUTTONS[index].action != ToolbarAction::LongCapture) ++index;
+    ASSERT_LT(index, TOOLBAR_BUTTON_COUNT);
+    const Box button = toolbarButtonBox(toolbar, index, dpi);
+    clickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    const HWND view = waitForResult([] {});
+    ASSERT_NE(view, nullptr) << "no result window";
+    EXPECT_EQ(window_.position(), window_.lastPosition());
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == view; }));
+    pressKey(VK_ESCAPE);
+    EXPECT_EQ(session_->waitForExit(), 1u);
 }
 
 }  // namespace

@@ -346,6 +346,7 @@ void Overlay::perform(EditorRequest request) {
     case EditorRequest::Copy: take(); break;
     case EditorRequest::Save: saveWithDialog(); break;
     case EditorRequest::Pin: pin(); break;
+    case EditorRequest::LongCapture: longCapture(); break;
     case EditorRequest::PickColour: pickColour(); break;
     default: break;
     }

@@ -25,6 +25,7 @@ constexpr EditorText TOOLBAR_TIPS[] = {
     {L"白色", L"White"},
     {L"撤销 (Ctrl+Z)", L"Undo (Ctrl+Z)"},
     {L"重做 (Ctrl+Y)", L"Redo (Ctrl+Y)"},
+    {L"长截图：滚动窗口截取全部内容 (S)", L"Long capture: scroll the window and take it all (S)"},
     {L"钉在屏幕上 (F3)", L"Pin to the screen (F3)"},
     {L"保存 (Ctrl+S)", L"Save (Ctrl+S)"},
     {L"复制 (Enter)", L"Copy (Enter)"},

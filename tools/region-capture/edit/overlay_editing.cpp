@@ -4,7 +4,7 @@
 #include "edit/editor_resources.h"
 #include "edit/editor_texts.h"
 
-static_assert(sizeof TOOLBAR_TIPS / sizeof TOOLBAR_TIPS[0] == 9 + PALETTE_SIZE + 5, "one tooltip per button");
+static_assert(sizeof TOOLBAR_TIPS / sizeof TOOLBAR_TIPS[0] == 9 + PALETTE_SIZE + 6, "one tooltip per button");
 
 namespace {
 bool sameLook(const ToolbarLook& a, const ToolbarLook& b) {
@@ -58,6 +58,7 @@ EditorRequest OverlayEditing::pressToolbar(int button) {
     case ToolbarAction::ChooseColour: editor_.chooseColour(pressed.value); return EditorRequest::Handled;
     case ToolbarAction::Undo: editor_.undo(); return EditorRequest::Handled;
     case ToolbarAction::Redo: editor_.redo(); return EditorRequest::Handled;
+    case ToolbarAction::LongCapture: finishText(); return EditorRequest::LongCapture;
     case ToolbarAction::Pin: finishText(); return EditorRequest::Pin;
     case ToolbarAction::Save: finishText(); return EditorRequest::Save;
     case ToolbarAction::Copy: finishText(); return EditorRequest::Copy;

@@ -6,7 +6,7 @@
 #include "edit/toolbar_painting.h"
 
 // What the overlay must do after the editor has seen an input.
-enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour };
+enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture };
 
 constexpr int MAX_EDITING_DAMAGE = MAX_DRAFT_BOXES + MAX_ANNOTATION_BOXES + 4;
 

@@ -25,10 +25,10 @@ const ToolbarButton TOOLBAR_BUTTONS[] = {
     toolButton(Tool::Text, 6),      toolButton(Tool::Mosaic, 7),  toolButton(Tool::Step, 8),
     swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5),
     command(ToolbarAction::Undo, 9, true), command(ToolbarAction::Redo, 10),
-    command(ToolbarAction::Pin, 11, true), command(ToolbarAction::Save, 12), command(ToolbarAction::Copy, 13),
+    command(ToolbarAction::LongCapture, 14, true), command(ToolbarAction::Pin, 11), command(ToolbarAction::Save, 12), command(ToolbarAction::Copy, 13),
 };
 const int TOOLBAR_BUTTON_COUNT = sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0];
-static_assert(sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0] == 9 + PALETTE_SIZE + 5, "one swatch per colour");
+static_assert(sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0] == 9 + PALETTE_SIZE + 6, "one swatch per colour");
 
 int scaledToDpi(int length, int dpi) { return dpi > 0 ? (length * dpi + 48) / 96 : length; }
 

@@ -1,9 +1,7 @@
 #include "scroll/long_view.h"
 
 #include "base/texts.h"
-#include "output/clipboard.h"
-#include "output/save_dialog.h"
-#include "output/saving.h"
+#include "output/whole_picture.h"
 #include "pin/pin_handover.h"
 #include "scroll/scroll_texts.h"
 #include "win32/window_proc.h"
@@ -26,6 +24,8 @@ int LongView::run(const wchar_t* note) {
     viewClass.hInstance = instance;
     viewClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     viewClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // Beside a picture narrower than the window.
+    viewClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     viewClass.lpszClassName = VIEW_CLASS;
     RegisterClassW(&viewClass);
     // As tall as the picture where the work area allows, and as wide.
@@ -77,7 +77,6 @@ LRESULT LongView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_SIZE: layOut(); return 0;
-    case WM_ERASEBKGND: return 1;
     case WM_PAINT: onPaint(); return 0;
     case WM_CLOSE: finish(EXIT_CANCELLED); return 0;
     }
@@ -95,8 +94,6 @@ void LongView::onKey(unsigned virtualKey) {
     case VK_DOWN: scrollTo(top_ + LINE); break;
     case VK_PRIOR: scrollTo(top_ - page_); break;
     case VK_NEXT: scrollTo(top_ + page_); break;
-    case VK_HOME: scrollTo(0); break;
-    case VK_END: scrollTo(picture_.height()); break;
     }
 }
 
@@ -113,38 +110,23 @@ void LongView::scrollTo(int top) {
     SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, picture_.height() - 1,
                        static_cast<UINT>(page_), top_, 0};
     SetScrollInfo(window_, SB_VERT, &info, TRUE);
-    InvalidateRect(window_, nullptr, FALSE);
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void LongView::onPaint() {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window_, &paint);
-    RECT client;
-    GetClientRect(window_, &client);
-    BitBlt(dc, 0, 0, picture_.width(), page_, picture_.dc(), 0, top_, SRCCOPY);
-    // Beside a picture narrower than the window, and under a short one.
-    const HBRUSH grey = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-    RECT right = {picture_.width(), 0, client.right, client.bottom};
-    if (right.left < right.right) FillRect(dc, &right, grey);
-    RECT below = {0, picture_.height() - top_, picture_.width(), client.bottom};
-    if (below.top < below.bottom) FillRect(dc, &below, grey);
+    const int rows = picture_.height() - top_ < page_ ? picture_.height() - top_ : page_;
+    BitBlt(dc, 0, 0, picture_.width(), rows, picture_.dc(), 0, top_, SRCCOPY);
     EndPaint(window_, &paint);
 }
 
 void LongView::copy() {
-    switch (copyToClipboard(window_, picture_, Box{0, 0, picture_.width(), picture_.height()})) {
-    case CopyResult::Copied: finish(EXIT_TAKEN); break;
-    case CopyResult::Busy: showMessage(texts().clipboardBusy, MB_ICONWARNING); break;
-    case CopyResult::Failed: showMessage(texts().clipboardFailed, MB_ICONERROR); break;
-    }
+    if (copyWholePicture(window_, picture_)) finish(EXIT_TAKEN);
 }
 
 void LongView::save() {
-    const WideText path = askSavePath(window_);
-    if (!path.length()) return;
-    const DWORD error = savePicture(picture_, Box{0, 0, picture_.width(), picture_.height()}, path.text(), jpegQuality_);
-    if (error) showMessage(saveFailureText(path.text(), error).text(), MB_ICONERROR);
-    else finish(EXIT_TAKEN);
+    if (saveWholePicture(window_, picture_, jpegQuality_)) finish(EXIT_TAKEN);
 }
 
 void LongView::pin() {

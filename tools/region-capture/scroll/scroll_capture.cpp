@@ -6,9 +6,13 @@
 
 namespace {
 
-// How long the region may stay as it was after a notch before the content
-// counts as at its end; a moving window answers well within it.
+// How long, and for how many grabs, the region may stay as it was after a
+// notch before the content counts as at its end: at least this, and twice
+// the longest a notch has taken to show so far (a slow window, a busy
+// machine). Each grab first waits for the window's thread to answer, so a
+// window busy painting is not taken for one at its end.
 constexpr DWORD QUIET_MS = 600;
+constexpr int QUIET_GRABS = 5;
 // Between two grabs the thread handles its messages for this long at most.
 constexpr DWORD POLL_MS = 8;
 
@@ -20,11 +24,10 @@ bool copyScreen(const Picture& picture, const Box& box) {
     return copied;
 }
 
+// Both come from the same copy of the screen, so the byte above each
+// colour is the same in both.
 bool samePixels(const Picture& a, const Picture& b) {
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if ((a.row(y)[x] ^ b.row(y)[x]) & 0xFFFFFF) return false;
-    return true;
+    return memcmp(a.row(0), b.row(0), static_cast<size_t>(a.width()) * a.height() * sizeof(unsigned)) == 0;
 }
 
 GrabView viewOf(const Picture& picture) { return GrabView{picture.row(0), picture.width(), picture.height(), picture.width()}; }
@@ -52,7 +55,7 @@ void turnWheel(Point at) {
 
 class Scroller {
 public:
-    explicit Scroller(const ScrollSettings& settings) : settings_(settings) {}
+    Scroller(const ScrollSettings& settings, HWND target) : settings_(settings), target_(target) {}
 
     bool prepare() {
         const int width = settings_.region.width(), height = settings_.region.height();
@@ -68,10 +71,14 @@ public:
     bool scrolled(Point centre) {
         turnWheel(centre);
         const DWORD start = GetTickCount();
-        for (;;) {
+        for (int unchanged = 0;; ++unchanged) {
             if (!waitAWhile(true) || !copyScreen(next_, settings_.region)) return false;
-            if (!samePixels(next_, last_)) return settle(next_, true);
-            if (GetTickCount() - start > QUIET_MS) return false;
+            const DWORD waited = GetTickCount() - start;
+            if (!samePixels(next_, last_)) {
+                if (waited > slowestMs_) slowestMs_ = waited;
+                return settle(next_, true);
+            }
+            if (unchanged >= QUIET_GRABS && waited > QUIET_MS && waited > 2 * slowestMs_) return false;
         }
     }
 
@@ -94,6 +101,8 @@ private:
     }
 
     bool waitAWhile(bool stoppable) {
+        DWORD_PTR answer = 0;
+        if (target_) SendMessageTimeoutW(target_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer);
         MsgWaitForMultipleObjects(0, nullptr, FALSE, POLL_MS, QS_ALLINPUT);
         pumpMessages();
         if (stoppable && settings_.stopRequested && settings_.stopRequested(settings_.context)) stopped_ = true;
@@ -105,6 +114,8 @@ private:
     }
 
     const ScrollSettings& settings_;
+    HWND target_;
+    DWORD slowestMs_ = 0;
     Picture last_, next_, check_;
     bool stopped_ = false;
 };
@@ -127,13 +138,13 @@ ScrollEnd scrollAndJoin(Scroller& scroller, LongJoin& join, Point centre) {
 
 ScrollEnd captureScrolling(const ScrollSettings& settings, Picture& result) {
     const Box& region = settings.region;
-    Scroller scroller(settings);
+    const Point centre{(region.left + region.right) / 2, (region.top + region.bottom) / 2};
+    Scroller scroller(settings, GetAncestor(WindowFromPoint(POINT{centre.x, centre.y}), GA_ROOT));
     LongJoin join(region.width(), region.height(), settings.limitRows);
     if (!scroller.prepare()) return ScrollEnd::Failed;
     POINT pointer;
     const bool hadPointer = GetCursorPos(&pointer) != 0;
-    const ScrollEnd end =
-        scrollAndJoin(scroller, join, Point{(region.left + region.right) / 2, (region.top + region.bottom) / 2});
+    const ScrollEnd end = scrollAndJoin(scroller, join, centre);
     if (hadPointer) SetCursorPos(pointer.x, pointer.y);
     if (end == ScrollEnd::Failed || !join.finish(result)) return ScrollEnd::Failed;
     return end;

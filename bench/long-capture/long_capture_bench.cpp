@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 50; ++i) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT), pump();
     const ToolRun tool = runTool(argv[1], region, argv[2]);
     const double picture = 4.0 * REGION_WIDTH * (contentRows + HEADER + FOOTER) / 1048576;
-    printf("| %dx%d | %d × %d | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %lu |\n", screenWidth,
+    printf("| %dx%d | %d x %d | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %lu |\n", screenWidth,
            screenHeight, REGION_WIDTH, height, notches, 1000.0 * plainSteps / plain, plain / plainSteps,
            1000.0 * notches / tool.ms, tool.ms / notches, joinMs(height), picture,
            tool.peakPrivate / 1048576.0, tool.exitCode);

@@ -79,16 +79,21 @@ protected:
         return view;
     }
 
+    // The result window, once the window was scrolled to its end, in front.
+    void waitForWholeResult() {
+        const HWND view = waitForResult([] {});
+        ASSERT_NE(view, nullptr) << "no result window";
+        EXPECT_EQ(window_.position(), window_.lastPosition());
+        ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == view; }));
+    }
+
     ScrollingWindow window_{X, Y, WIDTH, HEIGHT};
     std::unique_ptr<CaptureSession> session_;
 };
 
 TEST_F(RegionCaptureLongCaptureShown, SGivesTheSamePictureAndEnterCopiesIt) {
     pressKey('S');
-    const HWND view = waitForResult([] {});
-    ASSERT_NE(view, nullptr) << "no result window";
-    EXPECT_EQ(window_.position(), window_.lastPosition());
-    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == view; }));
+    ASSERT_NO_FATAL_FAILURE(waitForWholeResult());
     pressKey(VK_RETURN);
     ASSERT_EQ(session_->waitForExit(), 0u);
     const Image got = clipboardDib(), wanted = window_.longPicture(LEFT, RIGHT);
@@ -133,10 +138,7 @@ TEST_F(RegionCaptureLongCaptureShown, TheToolbarButtonStartsItAndEscDropsTheResu
     ASSERT_LT(index, TOOLBAR_BUTTON_COUNT);
     const Box button = toolbarButtonBox(toolbar, index, dpi);
     clickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
-    const HWND view = waitForResult([] {});
-    ASSERT_NE(view, nullptr) << "no result window";
-    EXPECT_EQ(window_.position(), window_.lastPosition());
-    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == view; }));
+    ASSERT_NO_FATAL_FAILURE(waitForWholeResult());
     pressKey(VK_ESCAPE);
     EXPECT_EQ(session_->waitForExit(), 1u);
 }

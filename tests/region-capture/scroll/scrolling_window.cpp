@@ -6,6 +6,7 @@
 
 namespace {
 const char CLASS_NAME[] = "RegionCaptureScrolling";
+constexpr UINT SECOND_STAGE_MS = 40;
 }
 
 uint32_t ScrollingWindow::contentColour(int x, int row) {
@@ -60,7 +61,14 @@ LRESULT CALLBACK ScrollingWindow::procedure(HWND window, UINT message, WPARAM wP
         if (next != self->position_) {
             self->position_ = next;
             InvalidateRect(window, nullptr, FALSE);
+            SetTimer(window, 1, SECOND_STAGE_MS, nullptr);
         }
+        return 0;
+    }
+    if (self && message == WM_TIMER) {
+        KillTimer(window, 1);
+        self->lowerPosition_ = self->position_;
+        InvalidateRect(window, nullptr, FALSE);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -69,7 +77,8 @@ LRESULT CALLBACK ScrollingWindow::procedure(HWND window, UINT message, WPARAM wP
 void ScrollingWindow::paint(HDC dc) const {
     std::vector<uint32_t> pixels(static_cast<size_t>(width_) * height_);
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) pixels[static_cast<size_t>(y) * width_ + x] = colourAt(x, y, position_);
+        for (int x = 0; x < width_; ++x)
+            pixels[static_cast<size_t>(y) * width_ + x] = colourAt(x, y, y < height_ / 2 ? position_ : lowerPosition_);
     const BITMAPINFO info = topDownDibInfo(width_, height_);
     SetDIBitsToDevice(dc, 0, 0, width_, height_, 0, 0, 0, height_, pixels.data(), &info, DIB_RGB_COLORS);
 }

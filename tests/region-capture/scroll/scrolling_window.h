@@ -9,7 +9,9 @@
 // A borderless window of the test's own whose content is known row by row:
 // longer than the screen, with blank rows and a repeated pattern in it,
 // under a fixed header and over a fixed footer. Each wheel notch scrolls it
-// by an odd number of pixels; the last notch by what is left.
+// by an odd number of pixels; the last notch by what is left. It repaints in
+// two stages, its lower half a moment after the upper, as windows that
+// scroll smoothly do: a grab in between shows neither position whole.
 class ScrollingWindow {
 public:
     static constexpr int HEADER = 23, FOOTER = 17, CONTENT = 1500, NOTCH = 37;
@@ -37,6 +39,7 @@ private:
 
     int x_, y_, width_, height_;
     int position_ = 0;
+    int lowerPosition_ = 0;  // what the lower half shows until the second stage
     int wheelRest_ = 0;
     UniqueWindow window_;
 };

@@ -15,6 +15,10 @@ constexpr DWORD QUIET_MS = 600;
 constexpr int QUIET_GRABS = 5;
 // Between two grabs the thread handles its messages for this long at most.
 constexpr DWORD POLL_MS = 8;
+// Settled: grabs agree over this span. Two grabs a poll apart can agree
+// while a window paints in stages (the rest a moment after the first part,
+// as smooth scrolling does), and the half-painted region would not join.
+constexpr DWORD SETTLE_MS = 100;
 
 bool copyScreen(const Picture& picture, const Box& box) {
     WindowDc screen(nullptr);
@@ -90,13 +94,18 @@ public:
     bool stopped() const { return stopped_; }
 
 private:
-    // Grabs until two in a row agree.
+    // Grabs until they agree over SETTLE_MS.
     bool settle(Picture& into, bool stoppable) {
         if (!copyScreen(into, settings_.region)) return false;
+        DWORD since = GetTickCount();
         for (;;) {
             if (!waitAWhile(stoppable) || !copyScreen(check_, settings_.region)) return false;
-            if (samePixels(into, check_)) return true;
-            copyPixels(into, check_);
+            if (!samePixels(into, check_)) {
+                copyPixels(into, check_);
+                since = GetTickCount();
+            } else if (GetTickCount() - since >= SETTLE_MS) {
+                return true;
+            }
         }
     }
 

@@ -25,7 +25,8 @@ struct ScrollSettings {
 
 // Scrolls the window under the region's centre with the mouse wheel there,
 // as a user would, one notch at a time; takes the region each time its
-// content has settled (two grabs in a row agree) and joins what is new.
+// content has settled (grabs in a row agree for a tenth of a second) and
+// joins what is new.
 // The pointer is put back where it was. Messages of this thread are
 // dispatched while it waits.
 ScrollEnd captureScrolling(const ScrollSettings& settings, Picture& result);

@@ -32,5 +32,12 @@ out=bench/long-capture/results.md
   echo "| screen | region | notches | plain loop steps/s | plain ms/step | tool steps/s | tool ms/step | joining ms/step | final picture MiB | tool peak MiB | exit |"
   echo "|---|---|---|---|---|---|---|---|---|---|---|"
   for row in "${rows[@]}"; do echo "$row"; done
+  echo
+  echo "Reading: the tool's step costs about twice the plain loop's. The window paints in another process, so"
+  echo "grabs that land while it paints differ and are taken again, and the tool waits until the region stays the"
+  echo "same for 0.1 s where the plain loop takes two equal grabs in a row; each grab of a tall region through"
+  echo "Wine's X11 driver is itself tens of milliseconds on this shared two-core machine. Joining alone (hashing"
+  echo "every row of the new grab, the match, copying it) is the smaller part. The tool's peak memory is about"
+  echo "twice the final picture (the rows in blocks, then the picture made from them) plus its three grabs."
 } > "$out"
 cat "$out"

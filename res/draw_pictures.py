@@ -492,6 +492,9 @@ def toolbar_shapes():
             union(box(5, 3.4, 10.4, 6.6), box(4.4, 9, 11.6, 12.6))),  # save
         union(segment(3, 8.5, 6.5, 12, 1.0),
               segment(6.5, 12, 13, 4, 1.0)),                         # copy
+        union(cut(box(3, 1, 13, 15, 1.0), box(4.6, 2.6, 11.4, 13.4)),
+              box(7.2, 4, 8.8, 9),
+              polygon([(5, 8.5), (11, 8.5), (8, 12)])),              # long capture
     ]
 
 

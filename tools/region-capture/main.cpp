@@ -14,6 +14,7 @@
 #include "capture/single_instance.h"
 #include "base/texts.h"
 #include "cli/unattended.h"
+#include "output/whole_picture.h"
 #include "capture/window_finder.h"
 
 // Region capture: freezes the whole virtual screen, lets the user choose a
@@ -60,17 +61,8 @@ int refuse(const WideText& text, bool boxAllowed, int exitCode) {
     return exitCode;
 }
 
-void copyPin(HWND owner, const Picture& picture) {
-    reportCopy(owner, copyToClipboard(owner, picture, Box{0, 0, picture.width(), picture.height()}));
-}
-
-void savePin(HWND owner, const Picture& picture) {
-    const WideText path = askSavePath(owner);
-    if (!path.length()) return;
-    const DWORD error = savePicture(picture, Box{0, 0, picture.width(), picture.height()}, path.text(),
-                                    DEFAULT_JPEG_QUALITY);
-    if (error) MessageBoxW(owner, saveFailureText(path.text(), error).text(), texts().title, MB_OK | MB_ICONERROR);
-}
+void copyPin(HWND owner, const Picture& picture) { copyWholePicture(owner, picture); }
+void savePin(HWND owner, const Picture& picture) { saveWholePicture(owner, picture, DEFAULT_JPEG_QUALITY); }
 
 // The tool started again by itself to show a pin: no overlay, no claim.
 int runPin(const wchar_t* sectionText) {

@@ -14,6 +14,7 @@
 #include "capture/single_instance.h"
 #include "base/resource.h"
 #include "base/texts.h"
+#include "scroll/long_capture.h"
 #include "win32/window_proc.h"
 
 namespace {
@@ -213,6 +214,7 @@ void Overlay::onKeyDown(unsigned virtualKey) {
     case KeyCommand::Copy: take(); break;
     case KeyCommand::Save: saveWithDialog(); break;
     case KeyCommand::Cancel: cancel(); break;
+    case KeyCommand::LongCapture: longCapture(); break;
     case KeyCommand::Move:
         if (selection_.phase() == Phase::Selected) {
             selection_.moveBy(action.dx, action.dy);
@@ -362,6 +364,7 @@ void Overlay::perform(EditorRequest request) {
     case EditorRequest::Copy: take(); break;
     case EditorRequest::Save: saveWithDialog(); break;
     case EditorRequest::Pin: pin(); break;
+    case EditorRequest::LongCapture: longCapture(); break;
     case EditorRequest::PickColour: pickColour(); break;
     default: break;
     }
@@ -383,6 +386,16 @@ void Overlay::pin() {
         return;
     }
     showMessage(texts().pinFailed, MB_ICONERROR);
+}
+
+void Overlay::longCapture() {
+    if (selection_.phase() != Phase::Selected) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    // The live screen, not the frozen one, is scrolled and taken.
+    ShowWindow(window_, SW_HIDE);
+    finish(runLongCapture(canvasToScreen(selection_.box(), virtualScreen_), options_.jpegQuality));
 }
 
 void Overlay::pickColour() {

@@ -54,6 +54,8 @@ private:
     // What the editor asked for: copy, save, pin or pick a colour.
     void perform(EditorRequest request);
     void pin();
+    // S: the window under the selection scrolled and taken whole.
+    void longCapture();
     void pickColour();
     bool saveTo(const wchar_t* path);
     void comeForward();

@@ -68,6 +68,7 @@ EditorRequest OverlayEditing::pressToolbar(int button) {
     case ToolbarAction::ChooseColour: editor_.chooseColour(pressed.value); return EditorRequest::Handled;
     case ToolbarAction::Undo: editor_.undo(); return EditorRequest::Handled;
     case ToolbarAction::Redo: editor_.redo(); return EditorRequest::Handled;
+    case ToolbarAction::LongCapture: finishText(); return EditorRequest::LongCapture;
     case ToolbarAction::Pin: finishText(); return EditorRequest::Pin;
     case ToolbarAction::Save: finishText(); return EditorRequest::Save;
     case ToolbarAction::Copy: finishText(); return EditorRequest::Copy;

@@ -41,6 +41,20 @@ private:
     std::wstring path_;
 };
 
+TEST(RegionCaptureRefusals, AReadOnlyTargetIsRefusedWithFiveAndKeptByteForByte) {
+    const Folder folder(L"read-only");
+    const std::wstring target = folder / L"kept.png";
+    const std::string old = "an older picture that is marked read-only";
+    ASSERT_TRUE(writeFileBytes(target, old));
+    ASSERT_TRUE(SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY));
+    const ToolRun run = runTool(L"--out " + quoted(target) + REGION);
+    EXPECT_EQ(run.exitCode, 5u) << run.error;
+    EXPECT_NE(run.error.find(utf8(target)), std::string::npos) << run.error;
+    EXPECT_EQ(run.windowsShown, 0);
+    EXPECT_EQ(readFileBytes(target), old);
+    EXPECT_EQ(folder.names(), std::vector<std::wstring>{L"kept.png"}) << "no temporary file may stay";
+}
+
 TEST(RegionCaptureRefusals, DeviceNamesBehindADriveOrTheLongPathPrefixGetFour) {
     for (const wchar_t* name : {L"C:NUL.png", L"Z:con.bmp", L"C:aux.jpg", L"\\\\?\\NUL.png", L"\\\\?\\C:NUL.png",
                                 L"\\/.\\pipe\\x.png"}) {

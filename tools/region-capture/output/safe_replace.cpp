@@ -34,6 +34,9 @@ UniqueHandle createNeighbour(const wchar_t* target, WideText& name, DWORD& error
 }  // namespace
 
 DWORD replaceFileSafely(const wchar_t* target, const void* data, DWORD size) {
+    // Windows refuses to replace a read-only file; Wine's move does not, so the mark is honoured here.
+    const DWORD attributes = GetFileAttributesW(target);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return ERROR_ACCESS_DENIED;
     WideText temporary;
     DWORD error = 0;
     UniqueHandle file = createNeighbour(target, temporary, error);

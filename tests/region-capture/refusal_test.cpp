@@ -10,6 +10,7 @@
 #include "support/files.h"
 #include "support/handles.h"
 #include "support/launcher.h"
+#include "support/waiting.h"
 #include "tool_run.h"
 #include "wide_files.h"
 
@@ -63,6 +64,68 @@ TEST(RegionCaptureRefusals, DeviceNamesBehindADriveOrTheLongPathPrefixGetFour) {
         EXPECT_EQ(run.exitCode, 4u) << run.error;
         EXPECT_NE(run.error.find(utf8(name)), std::string::npos) << run.error;
         EXPECT_EQ(run.windowsShown, 0);
+    }
+}
+
+// The tool with standard output and error on pipes whose readers have gone
+// (`region-capture --help | true`): its end code, or STILL_ACTIVE when it
+// showed a window (a message box waiting for a click) instead of ending.
+DWORD runWithReadersGone(const std::wstring& arguments) {
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE read = nullptr, write = nullptr;
+    if (!CreatePipe(&read, &write, &inherit, 0)) return 0xDEAD;
+    UniqueHandle writer(write);
+    CloseHandle(read);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = writer.get();
+    std::wstring commandLine = wide(TOOL_PATH) + L" " + arguments;
+    const std::wstring program = wide(binPath("region-capture.exe"));
+    PROCESS_INFORMATION created = {};
+    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &created))
+        return 0xDEAD;
+    UniqueHandle process(created.hProcess), thread(created.hThread);
+    writer.reset();
+    const auto showsAWindow = [&] {
+        for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == created.dwProcessId && IsWindowVisible(window)) return true;
+        }
+        return false;
+    };
+    bool windowShown = false;
+    waitUntil([&] {
+        windowShown = showsAWindow();
+        return windowShown || WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0;
+    }, 20000);
+    DWORD code = STILL_ACTIVE;
+    if (!windowShown) GetExitCodeProcess(process.get(), &code);
+    if (code == STILL_ACTIVE) {
+        TerminateProcess(process.get(), 99);
+        WaitForSingleObject(process.get(), 5000);
+    }
+    return code;
+}
+
+TEST(RegionCaptureRefusals, AStreamWhoseReaderHasGoneNeverBringsAMessageBox) {
+    const Folder folder(L"readers-gone");
+    const struct {
+        std::wstring arguments;
+        DWORD code;
+    } cases[] = {
+        {L"--help", 0},
+        {L"--bogus", 2},
+        {L"--region 5000,5000,10,10", 3},
+        {L"--out " + quoted(folder / L"x.gif") + REGION, 4},
+        {L"--out " + quoted(folder / L"no-such-folder\\x.png") + REGION, 5},
+        {L"--pin nonsense", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(utf8(c.arguments));
+        EXPECT_EQ(runWithReadersGone(c.arguments), c.code) << "STILL_ACTIVE: a message box waited for a click";
     }
 }
 

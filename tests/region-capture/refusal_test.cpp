@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/texts.h"
 #include "support/files.h"
 #include "support/handles.h"
 #include "support/launcher.h"
@@ -127,6 +128,37 @@ TEST(RegionCaptureRefusals, AStreamWhoseReaderHasGoneNeverBringsAMessageBox) {
         SCOPED_TRACE(utf8(c.arguments));
         EXPECT_EQ(runWithReadersGone(c.arguments), c.code) << "STILL_ACTIVE: a message box waited for a click";
     }
+}
+
+TEST(RegionCaptureRefusals, PinRefusalsSayWhy) {
+    const struct {
+        const wchar_t* arguments;
+        DWORD code;
+        const wchar_t* said;
+    } cases[] = {
+        {L"--pin nonsense", 2, texts().pinNeedsHandle},
+        {L"--pin 0", 2, texts().pinNeedsHandle},
+        // A number, but no picture handed over behind it.
+        {L"--pin 4242", 7, texts().pinFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(utf8(c.arguments));
+        const ToolRun run = runTool(c.arguments);
+        EXPECT_EQ(run.exitCode, c.code);
+        EXPECT_NE(run.error.find(utf8(c.said)), std::string::npos) << run.error;
+        EXPECT_EQ(run.windowsShown, 0);
+    }
+}
+
+TEST(RegionCaptureRefusals, AnUnattendedSaveIsRefusedOnlyWhileAnOverlayIsUp) {
+    const Folder folder(L"claimed");
+    const std::wstring target = folder / L"x.bmp";
+    // Another copy's claim, as while it waits out its --delay: nothing of it on screen.
+    const UniqueHandle claim(CreateMutexW(nullptr, FALSE, L"Local\\ZelvikRegionCapture"));
+    ASSERT_TRUE(claim.valid());
+    const ToolRun run = runTool(L"--out " + quoted(target) + REGION);
+    EXPECT_EQ(run.exitCode, 0u) << run.error;
+    EXPECT_TRUE(fileExists(target));
 }
 
 }  // namespace

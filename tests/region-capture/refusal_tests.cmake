@@ -9,3 +9,10 @@ add_executable(region_capture_refusal_tests
 target_link_libraries(region_capture_refusal_tests PRIVATE region_capture_cli test_support gdiplus)
 add_dependencies(region_capture_refusal_tests region_capture)
 add_wine_gtest(region_capture_refusal_tests)
+
+# From a shell, where the tool's display can be taken away: no display and
+# a reader that has gone end with their codes.
+add_test(NAME RegionCaptureRefusals.FromAShellNoDisplayAndNoReaderEndWithTheirCodes
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/shell_refusals_test.sh $<TARGET_FILE:region_capture>)
+set_tests_properties(RegionCaptureRefusals.FromAShellNoDisplayAndNoReaderEndWithTheirCodes
+                     PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)

@@ -21,6 +21,7 @@ struct Texts {
     const wchar_t* alreadyRunning;
     const wchar_t* screenTooLarge;    // %1: width × height
     const wchar_t* grabFailed;
+    const wchar_t* screenUnreadable;
     const wchar_t* noWindow;
     const wchar_t* clipboardBusy;
     const wchar_t* clipboardFailed;
@@ -31,6 +32,7 @@ struct Texts {
     const wchar_t* saveFilter;        // pairs of texts, each ending with \0
     const wchar_t* defaultNamePrefix;
     const wchar_t* pinFailed;
+    const wchar_t* pinNeedsHandle;
 };
 
 // The texts for a UI language (a LANGID).

@@ -6,11 +6,15 @@
 #include "output/saving.h"
 #include "base/texts.h"
 
+const wchar_t* grabFailureText(const Picture& attempt) {
+    return attempt.width() ? texts().screenUnreadable : texts().grabFailed;
+}
+
 int captureUnattended(const Options& options) {
     const Box& region = options.region;
     Picture picture;
     if (!canHoldPicture(region.width(), region.height()) || !grabScreen(picture, region)) {
-        reportProblem(texts().grabFailed, false);
+        reportProblem(grabFailureText(picture), false);
         return EXIT_START_FAILED;
     }
     const DWORD error = savePicture(picture, Box{0, 0, region.width(), region.height()}, options.outPath,

@@ -1,8 +1,9 @@
-# Refusals that hold under Wine as on Windows, in the real tool; the
-# file-name rules they rest on, by table.
+# Refusals that hold under Wine as on Windows, and saves cut short, in the
+# real tool; the file-name rules they rest on, by table.
 add_executable(region_capture_refusal_tests
   output_name_prefix_test.cpp
   refusal_test.cpp
+  interrupted_save_test.cpp
   test_images.cpp
   tool_run.cpp
   wide_files.cpp)

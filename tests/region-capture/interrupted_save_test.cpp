@@ -178,9 +178,10 @@ TEST(RegionCaptureInterruptedSave, OnlyOurOwnTemporaryFilesThatNobodyHoldsAreRem
     const ToolRun run = runTool(L"--out " + quoted(folder / L"shot.png") + REGION);
     ASSERT_EQ(run.exitCode, 0u) << run.error;
     for (const std::wstring& name : abandoned) EXPECT_FALSE(fileExists(folder / name)) << utf8(name);
-    for (const std::wstring& name : others) EXPECT_EQ(readFileBytes(folder / name), bytes) << utf8(name);
-    EXPECT_TRUE(fileExists(busy));
+    for (const std::wstring& name : others) EXPECT_TRUE(readFileBytes(folder / name) == bytes) << utf8(name);
+    // Still there once its copy lets go: not marked for deletion while it was held.
     held.reset();
+    EXPECT_TRUE(fileExists(busy));
     removeFile(busy);
 }
 

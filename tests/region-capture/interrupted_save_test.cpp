@@ -12,6 +12,7 @@
 #include "support/files.h"
 #include "support/handles.h"
 #include "support/launcher.h"
+#include "scratch_folder.h"
 #include "tool_run.h"
 #include "wide_files.h"
 
@@ -20,31 +21,12 @@ namespace {
 // A large region, so that writing the picture takes a while.
 const wchar_t REGION[] = L" --region 0,0,1000,700";
 
-class SaveFolder {
-public:
-    SaveFolder() : path_(temporaryFolder() + L"interrupted") {
-        CreateDirectoryW(path_.c_str(), nullptr);
-        clear();
-    }
-    ~SaveFolder() {
-        clear();
-        RemoveDirectoryW(path_.c_str());
-    }
-    std::wstring operator/(const std::wstring& name) const { return path_ + L"\\" + name; }
-    std::vector<std::wstring> names() const { return namesIn(path_); }
-    std::vector<std::wstring> temporaryNames() const {
-        std::vector<std::wstring> found;
-        for (const std::wstring& name : names())
-            if (name.compare(0, 3, L"~rc") == 0) found.push_back(name);
-        return found;
-    }
-
-private:
-    void clear() {
-        for (const std::wstring& name : names()) removeFile(*this / name);
-    }
-    std::wstring path_;
-};
+std::vector<std::wstring> temporaryNames(const ScratchFolder& folder) {
+    std::vector<std::wstring> found;
+    for (const std::wstring& name : folder.names())
+        if (name.compare(0, 3, L"~rc") == 0) found.push_back(name);
+    return found;
+}
 
 // The tool saving unattended, started by the test so that it can be
 // suspended or killed at a chosen moment.
@@ -97,7 +79,7 @@ LONGLONG sizeOf(const std::wstring& path) {
 }
 
 // One whole save of the region: the picture every save makes while the screen stays as it is.
-std::string wholePicture(const SaveFolder& folder) {
+std::string wholePicture(const ScratchFolder& folder) {
     const std::wstring path = folder / L"whole.bmp";
     SavingCopy copy(path);
     EXPECT_EQ(copy.waitForExit(), 0u);
@@ -107,7 +89,7 @@ std::string wholePicture(const SaveFolder& folder) {
 }
 
 TEST(RegionCaptureInterruptedSave, AKilledSaveLeavesTheOldFileOrTheWholeNewOneAndTheNextSaveClearsUp) {
-    const SaveFolder folder;
+    const ScratchFolder folder(L"interrupted");
     const std::string fresh = wholePicture(folder);
     ASSERT_GT(fresh.size(), 1000000u);
     const std::string old(300000, 'o');
@@ -143,7 +125,7 @@ TEST(RegionCaptureInterruptedSave, AKilledSaveLeavesTheOldFileOrTheWholeNewOneAn
         ASSERT_TRUE(now == old || now == fresh) << "the target holds " << now.size() << " bytes of neither file";
         (now == old ? keptOld : tookNew)++;
         // A copy that got as far as its own file cleared those that the copies killed before it left.
-        const std::vector<std::wstring> names = folder.temporaryNames();
+        const std::vector<std::wstring> names = temporaryNames(folder);
         if (moment != AtStart) {
             EXPECT_TRUE(names.empty() || names == std::vector<std::wstring>{copy.temporaryName()})
                 << names.size() << " temporary files, the first " << utf8(names[0]);
@@ -160,7 +142,7 @@ TEST(RegionCaptureInterruptedSave, AKilledSaveLeavesTheOldFileOrTheWholeNewOneAn
 }
 
 TEST(RegionCaptureInterruptedSave, OnlyOurOwnTemporaryFilesThatNobodyHoldsAreRemoved) {
-    const SaveFolder folder;
+    const ScratchFolder folder(L"interrupted");
     const std::string bytes(5000, 't');
     // Of copies that ended without cleaning up: a number no process has, and
     // the number of a live process that is not the tool (this test's).
@@ -186,7 +168,7 @@ TEST(RegionCaptureInterruptedSave, OnlyOurOwnTemporaryFilesThatNobodyHoldsAreRem
 }
 
 TEST(RegionCaptureInterruptedSave, ACopyHeldMidSaveKeepsItsTemporaryFileWhileAnotherSavesBeside) {
-    const SaveFolder folder;
+    const ScratchFolder folder(L"interrupted");
     const std::string fresh = wholePicture(folder);
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));

@@ -12,6 +12,7 @@
 #include "support/handles.h"
 #include "support/launcher.h"
 #include "support/waiting.h"
+#include "scratch_folder.h"
 #include "tool_run.h"
 #include "wide_files.h"
 
@@ -19,32 +20,8 @@ namespace {
 
 const wchar_t REGION[] = L" --region 10,10,40,30";
 
-// A folder of its own for one test, emptied first and removed afterwards.
-class Folder {
-public:
-    explicit Folder(const wchar_t* name) : path_(temporaryFolder() + name) {
-        CreateDirectoryW(path_.c_str(), nullptr);
-        clear();
-    }
-    ~Folder() {
-        clear();
-        RemoveDirectoryW(path_.c_str());
-    }
-    std::wstring operator/(const std::wstring& name) const { return path_ + L"\\" + name; }
-    std::vector<std::wstring> names() const { return namesIn(path_); }
-
-private:
-    void clear() {
-        for (const std::wstring& name : namesIn(path_)) {
-            SetFileAttributesW((*this / name).c_str(), FILE_ATTRIBUTE_NORMAL);
-            removeFile(*this / name);
-        }
-    }
-    std::wstring path_;
-};
-
 TEST(RegionCaptureRefusals, AReadOnlyTargetIsRefusedWithFiveAndKeptByteForByte) {
-    const Folder folder(L"read-only");
+    const ScratchFolder folder(L"read-only");
     const std::wstring target = folder / L"kept.png";
     const std::string old = "an older picture that is marked read-only";
     ASSERT_TRUE(writeFileBytes(target, old));
@@ -112,7 +89,7 @@ DWORD runWithReadersGone(const std::wstring& arguments) {
 }
 
 TEST(RegionCaptureRefusals, AStreamWhoseReaderHasGoneNeverBringsAMessageBox) {
-    const Folder folder(L"readers-gone");
+    const ScratchFolder folder(L"readers-gone");
     const struct {
         std::wstring arguments;
         DWORD code;
@@ -151,7 +128,7 @@ TEST(RegionCaptureRefusals, PinRefusalsSayWhy) {
 }
 
 TEST(RegionCaptureRefusals, AnUnattendedSaveIsRefusedOnlyWhileAnOverlayIsUp) {
-    const Folder folder(L"claimed");
+    const ScratchFolder folder(L"claimed");
     const std::wstring target = folder / L"x.bmp";
     // Another copy's claim, as while it waits out its --delay: nothing of it on screen.
     const UniqueHandle claim(CreateMutexW(nullptr, FALSE, L"Local\\ZelvikRegionCapture"));

@@ -5,6 +5,7 @@
 #include "capture/tool_deployment.h"
 #include "capture/trigger.h"
 #include "platform/hotkey.h"
+#include "platform/initialisation.h"
 #include "ui/window_layer.h"
 
 int32_t captureHotkeyId = 0;

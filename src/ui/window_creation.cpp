@@ -2,13 +2,10 @@
 
 #include <cassert>
 
-#include "platform/messages.h"
-#include "ui/control_painting.h"
-#include "ui/event_raising.h"
-#include "ui/picture_button.h"
 #include "ui/pictures.h"
 #include "ui/stacking.h"
 #include "ui/window_layer_state.h"
+#include "ui/window_procedures.h"
 #include "win32/window_proc.h"
 
 namespace {
@@ -21,110 +18,6 @@ HINSTANCE module() { return GetModuleHandleA(nullptr); }
 
 bool isSystemButton(ControlKind kind) {
     return kind == ControlKind::GroupBox || kind == ControlKind::RadioButton;
-}
-
-// System BUTTON windows ask their container for colours: black text on button face.
-LRESULT controlColours(HDC dc) {
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-}
-
-// A click of a system button arrives at its container as BN_CLICKED.
-bool raiseButtonClicked(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) != BN_CLICKED) return false;
-    ControlInstance* control = findControl(reinterpret_cast<HWND>(lParam));
-    if (control == nullptr) return false;
-    raisePlain(control->description->events.clicked);
-    return true;
-}
-
-LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MainWindowState& layer = windowLayer();
-    switch (message) {
-    case WM_DESTROY_REQUEST:
-        if (hwnd == layer.hwnd && layer.pendingDestroy) {
-            layer.pendingDestroy = false;
-            DestroyWindow(hwnd);
-        }
-        return 0;
-    case WM_DESTROY: {
-        const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
-        if (hwnd == layer.hwnd) raisePlain(layer.description->willBeDestroyed);
-        return result;
-    }
-    case WM_COMMAND:
-        if (raiseButtonClicked(wParam, lParam)) return 0;
-        break;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        return controlColours(reinterpret_cast<HDC>(wParam));
-    default:
-        break;
-    }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
-// The group box and radio buttons keep the BUTTON class's behaviour; the group
-// box additionally answers its radio buttons as their container.
-LRESULT CALLBACK systemButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ControlInstance* control = findControl(hwnd);
-    if (control == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_COMMAND:
-        if (raiseButtonClicked(wParam, lParam)) return 0;
-        break;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        return controlColours(reinterpret_cast<HDC>(wParam));
-    case WM_ERASEBKGND:
-        // A group box draws only its frame; its inside shows button face.
-        if (control->description->kind == ControlKind::GroupBox) {
-            RECT client;
-            GetClientRect(hwnd, &client);
-            FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
-            return 1;
-        }
-        break;
-    default:
-        break;
-    }
-    return CallWindowProcA(control->systemProc, hwnd, message, wParam, lParam);
-}
-
-LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ControlInstance* control = findControl(hwnd);
-    if (control == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
-    const ControlDescription& description = *control->description;
-    switch (message) {
-    case WM_PAINT:
-        paintControl(*control);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;  // painting covers the whole control, or nothing for transparent labels
-    case WM_SETCURSOR:
-        if (description.handCursor && LOWORD(lParam) == HTCLIENT) {
-            SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
-            return TRUE;
-        }
-        break;
-    case WM_FEEDBACK:
-        // The send returns once the handler has returned; the result is 0.
-        raiseFeedback(description.events.feedback, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_MOUSEMOVE:
-    case WM_CAPTURECHANGED:
-    case WM_MOUSELEAVE:
-        if (description.kind == ControlKind::PictureButton &&
-            handlePictureButtonMouse(*control, message, wParam, lParam))
-            return 0;
-        break;
-    default:
-        break;
-    }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 bool registerClasses() {

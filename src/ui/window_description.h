@@ -45,8 +45,8 @@ struct Gradient {
 // Bound events. A handler that is null is unbound.
 using PlainHandler = void (*)();
 using FeedbackHandler = void (*)(int32_t first, int32_t second);
-// Reports whether the press goes on: false consumes it.
-enum class PressResult : uint8_t { None, LetThrough, Consume };
+// Whether the press goes on: no result lets it through, Consume keeps it.
+enum class PressResult : uint8_t { None, Consume };
 using PressHandler = PressResult (*)(int32_t x, int32_t y, int32_t keyState);
 
 struct ControlEvents {

@@ -31,20 +31,6 @@ void passActivationOn(HWND minimised) {
 
 }  // namespace
 
-void initialisePlatform() {
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return;
-    // By characters: the second byte of a GBK character may be 0x5C ("運").
-    char* lastBackslash = nullptr;
-    for (char* at = path; *at != '\0'; at = CharNextA(at))
-        if (*at == '\\') lastBackslash = at;
-    if (lastBackslash == nullptr) return;
-    // Keep the backslash of a drive root ("C:\").
-    lastBackslash[lastBackslash > path && lastBackslash[-1] == ':' ? 1 : 0] = '\0';
-    SetCurrentDirectoryA(path);
-}
-
 void registerExitRoutine(void (*routine)()) { exitRoutine = routine; }
 
 void loadMainWindow(const WindowDescription& description) {
@@ -88,7 +74,10 @@ void endProgram(int32_t exitCode) {
     for (ControlInstance& control : layer) {
         control.font.reset();
         for (UniqueBitmap& picture : control.pictures) picture.reset();
+        control.icon.reset();
     }
+    layer.bigIcon.reset();
+    layer.smallIcon.reset();
     ExitProcess(static_cast<UINT>(exitCode));
 }
 
@@ -140,8 +129,6 @@ void setWindowPosition(int32_t position) {
     default: ShowWindow(layer.hwnd, SW_RESTORE); break;  // normal and centred alike
     }
 }
-
-int32_t windowPosition() { return windowLayer().windowPosition; }
 
 void destroyWindowDeferred(HWND window) {
     MainWindowState& layer = windowLayer();

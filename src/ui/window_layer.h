@@ -10,9 +10,6 @@
 // description, raises the events bound there, runs the message loop and ends
 // the process.
 
-// Process start-up: the current directory becomes the program file's folder.
-void initialisePlatform();
-
 // The routine that endProgram runs once before the process ends.
 void registerExitRoutine(void (*routine)());
 
@@ -41,7 +38,6 @@ void writeCaption(const char* name, const char* text);
 // The main window's position setting (a WindowPosition), stored clamped to
 // the four values; it acts on the window only while the window is visible.
 void setWindowPosition(int32_t position);
-int32_t windowPosition();
 
 // Requests the window's destruction at the next dispatch of
 // WM_DESTROY_REQUEST; returns at once.

@@ -21,6 +21,12 @@ struct GlobalTraits : NullIsEmpty {
 };
 using GlobalMemory = Owned<HGLOBAL, GlobalTraits>;
 
+// A block from LocalAlloc, as FormatMessage's FORMAT_MESSAGE_ALLOCATE_BUFFER gives.
+struct LocalTraits : NullIsEmpty {
+    static bool free(HLOCAL memory) { return LocalFree(memory) == nullptr; }
+};
+using LocalMemory = Owned<HLOCAL, LocalTraits>;
+
 // A view of a file mapping, unmapped once.
 struct MappedViewTraits : NullIsEmpty {
     static bool free(void* view) { return UnmapViewOfFile(view) != 0; }

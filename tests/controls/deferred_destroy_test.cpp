@@ -7,7 +7,7 @@
 
 #include "support/handles.h"
 #include "support/input.h"
-#include "ui/window_controls.h"
+#include "ui/main_window_controls.h"
 #include "ui/window_layer.h"
 
 namespace {

@@ -61,11 +61,7 @@ int refuse(const WideText& text, bool boxAllowed, int exitCode) {
 }
 
 void copyPin(HWND owner, const Picture& picture) {
-    switch (copyToClipboard(owner, picture, Box{0, 0, picture.width(), picture.height()})) {
-    case CopyResult::Copied: break;
-    case CopyResult::Busy: MessageBoxW(owner, texts().clipboardBusy, texts().title, MB_OK | MB_ICONWARNING); break;
-    case CopyResult::Failed: MessageBoxW(owner, texts().clipboardFailed, texts().title, MB_OK | MB_ICONERROR); break;
-    }
+    reportCopy(owner, copyToClipboard(owner, picture, Box{0, 0, picture.width(), picture.height()}));
 }
 
 void savePin(HWND owner, const Picture& picture) {
@@ -102,9 +98,17 @@ int runInteractive(const Options& options, const Box& screen) {
         return refuse(formatText(texts().grabFailed, {}), boxAllowed, EXIT_START_FAILED);
     WindowFinder windows;
     windows.snapshot();
-    Overlay overlay(frozen, back, screen, windows, options);
+    OverlaySettings settings;
+    settings.hasBox = options.hasRegion;
+    settings.box = options.region;
+    settings.savePath = options.outPath;
+    settings.jpegQuality = options.jpegQuality;
+    Overlay overlay(frozen, back, screen, windows, settings);
     if (!overlay.create()) return refuse(formatText(texts().noWindow, {}), boxAllowed, EXIT_START_FAILED);
-    return overlay.run();
+    const int exitCode = overlay.run();
+    // A script that named the file hears why on standard error.
+    if (exitCode == EXIT_SAVE_FAILED) reportProblem(overlay.failure(), false);
+    return exitCode;
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "base/geometry.h"
 
 namespace {
-int smaller(int a, int b) { return a < b ? a : b; }
-int larger(int a, int b) { return a > b ? a : b; }
 int clamped(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
 }  // namespace
 
@@ -84,8 +82,17 @@ RegionFit regionFit(const Box& region, const Box& virtualScreen) {
 }
 
 int scaled(int length, int dpi) {
+    if (dpi <= 0) dpi = 96;
     const int result = (length * dpi + 48) / 96;
-    return result > 0 ? result : 1;
+    return result > 0 || length <= 0 ? result : 1;
+}
+
+void outlineStrips(const Box& box, int thickness, Box* strips) {
+    strips[0] = Box{box.left, box.top, box.right, box.top + thickness};
+    strips[1] = Box{box.left, box.bottom - thickness, box.right, box.bottom};
+    strips[2] = Box{box.left, box.top, box.left + thickness, box.bottom};
+    strips[3] = Box{box.right - thickness, box.top, box.right, box.bottom};
+    for (int i = 0; i < OUTLINE_STRIPS; ++i) strips[i] = intersection(strips[i], box);
 }
 
 bool canHoldPicture(int width, int height) {

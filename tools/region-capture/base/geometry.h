@@ -26,6 +26,9 @@ inline bool operator==(const Box& a, const Box& b) {
 }
 inline bool operator!=(const Box& a, const Box& b) { return !(a == b); }
 
+inline int smaller(int a, int b) { return a < b ? a : b; }
+inline int larger(int a, int b) { return a > b ? a : b; }
+
 Box boxOfSize(int x, int y, int width, int height);
 Box intersection(const Box& a, const Box& b);
 Box unionOf(const Box* boxes, int count);
@@ -60,8 +63,15 @@ Box visibleFrame(const Box& snapshot, const Box& windowNow, const Box& boundsNow
 enum class RegionFit { Inside, PartlyOutside, Outside };
 RegionFit regionFit(const Box& region, const Box& virtualScreen);
 
-// A length given for 96 DPI, at the given DPI (rounded, at least 1).
+// A length given for 96 DPI, at the given DPI (rounded, at least 1 for a
+// length above 0; no DPI known counts as 96).
 int scaled(int length, int dpi);
+
+// An outline as four strips of the given thickness inside the box: top,
+// bottom, left, right. Drawn and repainted strip by strip, so that the
+// inside of a big box is left alone.
+constexpr int OUTLINE_STRIPS = 4;
+void outlineStrips(const Box& box, int thickness, Box* strips);
 
 // Whether a picture of this size can be held twice (frozen and back buffer)
 // in a 32-bit process.

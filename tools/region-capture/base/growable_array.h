@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "win32/handles.h"
+
 // A list of plain values on the process heap that grows as far as memory
 // allows: a push that finds no memory reports false and changes nothing.
 template <typename T>
@@ -9,9 +11,6 @@ public:
     GrowableArray() = default;
     GrowableArray(const GrowableArray&) = delete;
     GrowableArray& operator=(const GrowableArray&) = delete;
-    ~GrowableArray() {
-        if (items_) HeapFree(GetProcessHeap(), 0, items_);
-    }
 
     int size() const { return size_; }
     T& operator[](int index) { return items_[index]; }
@@ -36,11 +35,14 @@ private:
         if (bytes / sizeof(T) != static_cast<SIZE_T>(capacity)) return false;
         void* grown = items_ ? HeapReAlloc(GetProcessHeap(), 0, items_, bytes) : HeapAlloc(GetProcessHeap(), 0, bytes);
         if (!grown) return false;
+        memory_.release();  // HeapReAlloc has moved or kept the old block
+        memory_.reset(grown);
         items_ = static_cast<T*>(grown);
         capacity_ = capacity;
         return true;
     }
 
+    HeapMemory memory_;
     T* items_ = nullptr;
     int size_ = 0;
     int capacity_ = 0;

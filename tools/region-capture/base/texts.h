@@ -1,6 +1,9 @@
 #pragma once
 #include <windows.h>
 
+// The toolbar's buttons (edit/toolbar_layout.cpp), each with its tooltip.
+constexpr int TOOLBAR_TIP_COUNT = 20;
+
 // What the tool says, in the user's UI language: Chinese where it is
 // Chinese, English elsewhere. %1, %2 … mark where formatText puts values.
 struct Texts {
@@ -33,6 +36,7 @@ struct Texts {
     const wchar_t* defaultNamePrefix;
     const wchar_t* pinFailed;
     const wchar_t* pinNeedsHandle;
+    const wchar_t* toolbarTips[TOOLBAR_TIP_COUNT];  // one per toolbar button, in its order
 };
 
 // The texts for a UI language (a LANGID).

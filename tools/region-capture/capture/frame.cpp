@@ -2,15 +2,6 @@
 
 namespace {
 
-// Outlines are drawn as four strips, so the inside of a big box is not redrawn.
-int outlineStrips(const Box& box, int thickness, Box* out) {
-    out[0] = Box{box.left, box.top, box.right, box.top + thickness};
-    out[1] = Box{box.left, box.bottom - thickness, box.right, box.bottom};
-    out[2] = Box{box.left, box.top, box.left + thickness, box.bottom};
-    out[3] = Box{box.right - thickness, box.top, box.right, box.bottom};
-    return 4;
-}
-
 // How far the grips reach out from the selection's edge.
 int gripReach(int dpi) { return 1 + scaled(GRIP_SIZE, dpi) / 2; }
 
@@ -45,7 +36,10 @@ int decorationsOf(const Frame& frame, Box* boxes) {
         boxes[count++] = grown(frame.selection, gripReach(frame.selectionDpi));
         boxes[count++] = readoutBox(frame.selection, frame.canvas, frame.selectionDpi);
     }
-    if (frame.showHover) count += outlineStrips(frame.hover, scaled(HOVER_LINE, frame.pointerDpi), boxes + count);
+    if (frame.showHover) {
+        outlineStrips(frame.hover, scaled(HOVER_LINE, frame.pointerDpi), boxes + count);
+        count += OUTLINE_STRIPS;
+    }
     if (frame.showPointerAids) {
         boxes[count++] = Box{frame.canvas.left, frame.pointer.y, frame.canvas.right, frame.pointer.y + 1};
         boxes[count++] = Box{frame.pointer.x, frame.canvas.top, frame.pointer.x + 1, frame.canvas.bottom};

@@ -96,10 +96,9 @@ void FramePainter::fill(const Box& box, HBRUSH brush) {
 }
 
 void FramePainter::frameBox(const Box& box, int thickness, HBRUSH brush) {
-    fill(Box{box.left, box.top, box.right, box.top + thickness}, brush);
-    fill(Box{box.left, box.bottom - thickness, box.right, box.bottom}, brush);
-    fill(Box{box.left, box.top, box.left + thickness, box.bottom}, brush);
-    fill(Box{box.right - thickness, box.top, box.right, box.bottom}, brush);
+    Box strips[OUTLINE_STRIPS];
+    outlineStrips(box, thickness, strips);
+    for (const Box& strip : strips) fill(strip, brush);
 }
 
 void FramePainter::drawText(const wchar_t* text, const Box& place, UINT format) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/entry_point.h"
+#include "win32/gdi.h"
 
 namespace {
 
@@ -10,9 +11,8 @@ using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 constexpr int EFFECTIVE_DPI = 0;  // MDT_EFFECTIVE_DPI
 
 int systemDpi() {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
+    const WindowDc screen(nullptr);
+    const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
     return dpi > 0 ? dpi : 96;
 }
 

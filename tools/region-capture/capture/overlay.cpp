@@ -9,10 +9,10 @@
 #include "capture/monitor_dpi.h"
 #include "pin/pin_handover.h"
 #include "base/rect_conversion.h"
-#include "cli/reporting.h"
 #include "output/save_dialog.h"
 #include "output/saving.h"
 #include "capture/single_instance.h"
+#include "base/resource.h"
 #include "base/texts.h"
 #include "win32/window_proc.h"
 
@@ -22,8 +22,6 @@ Point pointOf(LPARAM lParam) { return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(l
 
 bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
 bool shiftDown() { return GetKeyState(VK_SHIFT) < 0; }
-
-bool chineseTexts() { return &texts() == &textsFor(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)); }
 
 // The cursor over each grip: the arrows tell which way it resizes.
 LPCWSTR cursorFor(Grip grip) {
@@ -40,16 +38,16 @@ LPCWSTR cursorFor(Grip grip) {
 }  // namespace
 
 Overlay::Overlay(const Picture& frozen, Picture& back, const Box& virtualScreen, const WindowFinder& windows,
-                 const Options& options)
+                 const OverlaySettings& settings)
     : frozen_(frozen),
       painter_(frozen, back),
       virtualScreen_(virtualScreen),
       canvas_(Box{0, 0, virtualScreen.width(), virtualScreen.height()}),
       windows_(windows),
-      options_(options),
+      settings_(settings),
       selection_(canvas_),
-      editing_(frozen, canvas_, monitorDpiAt(Point{virtualScreen.left, virtualScreen.top}), chineseTexts()) {
-    if (options.hasRegion) selection_.select(screenToCanvas(options.region, virtualScreen));
+      editing_(frozen, canvas_, monitorDpiAt(Point{virtualScreen.left, virtualScreen.top})) {
+    if (settings.hasBox) selection_.select(screenToCanvas(settings.box, virtualScreen));
     POINT cursor;
     if (GetCursorPos(&cursor)) pointer_ = clampedToCanvas(screenToCanvas(Point{cursor.x, cursor.y}, virtualScreen));
 }
@@ -60,7 +58,7 @@ bool Overlay::create() {
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = ownerWindowProc<Overlay>;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_REGION_CAPTURE));
     windowClass.lpszClassName = OVERLAY_CLASS;
     if (!RegisterClassW(&windowClass)) return false;
     // Created hidden and shown with SetWindowPos: the show state the starting
@@ -250,10 +248,8 @@ bool Overlay::onSetCursor() {
 void Overlay::onPaint() {
     UniqueRegion update(CreateRectRgn(0, 0, 0, 0));
     GetUpdateRgn(window_, update.get(), FALSE);
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(window_, &paint);
-    painter_.paint(shown_, editing_, update.get(), dc);
-    EndPaint(window_, &paint);
+    const PaintScope paint(window_);
+    painter_.paint(shown_, editing_, update.get(), paint.dc());
 }
 
 Frame Overlay::currentFrame() {
@@ -302,16 +298,12 @@ void Overlay::take() {
         MessageBeep(MB_OK);
         return;
     }
-    if (options_.outPath) {
-        if (saveTo(options_.outPath)) finish(EXIT_TAKEN);
+    if (settings_.savePath) {
+        if (saveTo(settings_.savePath)) finish(EXIT_TAKEN);
         return;
     }
     editing_.finishText();
-    switch (copyToClipboard(window_, editing_.picture(), selection_.box())) {
-    case CopyResult::Copied: finish(EXIT_TAKEN); break;
-    case CopyResult::Busy: showMessage(texts().clipboardBusy, MB_ICONWARNING); break;
-    case CopyResult::Failed: showMessage(texts().clipboardFailed, MB_ICONERROR); break;
-    }
+    if (reportCopy(window_, copyToClipboard(window_, editing_.picture(), selection_.box()))) finish(EXIT_TAKEN);
 }
 
 void Overlay::saveWithDialog() {
@@ -325,13 +317,13 @@ void Overlay::saveWithDialog() {
 
 bool Overlay::saveTo(const wchar_t* path) {
     editing_.finishText();
-    const DWORD error = savePicture(editing_.picture(), selection_.box(), path, options_.jpegQuality);
+    const DWORD error = savePicture(editing_.picture(), selection_.box(), path, settings_.jpegQuality);
     if (!error) return true;
-    const WideText text = saveFailureText(path, error);
-    // A script that named the file hears why on standard error and gets the code;
+    WideText text = saveFailureText(path, error);
+    // A script that named the file hears why from the caller and gets the code;
     // a person keeps the selection and can save elsewhere.
-    if (options_.outPath) {
-        reportProblem(text.text(), false);
+    if (settings_.savePath) {
+        failure_ = static_cast<WideText&&>(text);
         finish(EXIT_SAVE_FAILED);
     } else {
         showMessage(text.text(), MB_ICONERROR);
@@ -371,11 +363,7 @@ void Overlay::pickColour() {
     // The colour of the screen as it was, not of the dimmed overlay.
     wchar_t decimal[32], hex[16];
     colourTexts(frozen_.pixel(pointer_), decimal, hex);
-    switch (copyTextToClipboard(window_, hex)) {
-    case CopyResult::Copied: finish(EXIT_TAKEN); break;
-    case CopyResult::Busy: showMessage(texts().clipboardBusy, MB_ICONWARNING); break;
-    case CopyResult::Failed: showMessage(texts().clipboardFailed, MB_ICONERROR); break;
-    }
+    if (reportCopy(window_, copyTextToClipboard(window_, hex))) finish(EXIT_TAKEN);
 }
 
 void Overlay::cancel() {

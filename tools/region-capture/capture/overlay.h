@@ -1,21 +1,29 @@
 #pragma once
 #include <windows.h>
 
-#include "cli/command_line.h"
 #include "base/exit_codes.h"
 #include "capture/frame.h"
 #include "capture/frame_painting.h"
 #include "edit/overlay_editing.h"
 #include "base/picture.h"
+#include "base/wide_text.h"
 #include "capture/selection.h"
 #include "capture/window_finder.h"
+
+// What the command line asks of the overlay.
+struct OverlaySettings {
+    bool hasBox = false;               // a box chosen from the start, in screen pixels
+    Box box{0, 0, 0, 0};
+    const wchar_t* savePath = nullptr;  // taking saves there instead of copying
+    int jpegQuality = 90;
+};
 
 // The borderless topmost window over the whole virtual screen where the
 // user chooses what to take.
 class Overlay {
 public:
     Overlay(const Picture& frozen, Picture& back, const Box& virtualScreen, const WindowFinder& windows,
-            const Options& options);
+            const OverlaySettings& settings);
     Overlay(const Overlay&) = delete;
     Overlay& operator=(const Overlay&) = delete;
 
@@ -23,6 +31,8 @@ public:
     bool create();
     // Shows the overlay and runs until the user takes or cancels; returns the exit code.
     int run();
+    // Why saving to the settings' path failed, when run() returned EXIT_SAVE_FAILED.
+    const wchar_t* failure() const { return failure_.text(); }
 
 private:
     template <typename Owner>
@@ -62,7 +72,8 @@ private:
     Box virtualScreen_;
     Box canvas_;
     const WindowFinder& windows_;
-    const Options& options_;
+    const OverlaySettings& settings_;
+    WideText failure_;
     Selection selection_;
     OverlayEditing editing_;
     Point pointer_{0, 0};

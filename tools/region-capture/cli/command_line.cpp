@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <wchar.h>
 
+#include "pin/pin_handover.h"
+
 namespace {
 
 bool isBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
@@ -132,7 +134,7 @@ Options parseCommandLine(const wchar_t* commandLine) {
             else if (!value(argument) || !readWholeNumber(argument, 1, 100, options.jpegQuality))
                 refuse(options, ArgumentError::QualityNeedsNumber, option);
             seenQuality = true;
-        } else if (wcscmp(option, L"--pin") == 0 && !options.pinSection && value(argument)) {
+        } else if (wcscmp(option, PIN_SWITCH) == 0 && !options.pinSection && value(argument)) {
             options.pinSection = argument;
         } else {
             refuse(options, ArgumentError::UnknownArgument, option);

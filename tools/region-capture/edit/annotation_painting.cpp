@@ -82,12 +82,10 @@ void paintOutline(HDC dc, const Box& box, int width, COLORREF colour) {
     // Four filled strips, so that the edges are exactly the chosen colour.
     UniqueBrush brush(CreateSolidBrush(colour));
     const int w = width < 1 ? 1 : width;
-    const Box strips[4] = {{box.left, box.top, box.right, box.top + w},
-                           {box.left, box.bottom - w, box.right, box.bottom},
-                           {box.left, box.top, box.left + w, box.bottom},
-                           {box.right - w, box.top, box.right, box.bottom}};
+    Box strips[OUTLINE_STRIPS];
+    outlineStrips(box, w, strips);
     for (const Box& strip : strips) {
-        const RECT rect = rectOf(intersection(strip, box));
+        const RECT rect = rectOf(strip);
         FillRect(dc, &rect, brush.get());
     }
 }
@@ -172,11 +170,8 @@ int annotationBoxes(const Annotation& annotation, const AnnotationList& list, Bo
     if (annotation.tool == Tool::Rectangle) {
         const Box box = dragBox(annotation.from, annotation.to);
         const int w = annotation.width < 1 ? 1 : annotation.width;
-        boxes[0] = intersection(Box{box.left, box.top, box.right, box.top + w}, box);
-        boxes[1] = intersection(Box{box.left, box.bottom - w, box.right, box.bottom}, box);
-        boxes[2] = intersection(Box{box.left, box.top, box.left + w, box.bottom}, box);
-        boxes[3] = intersection(Box{box.right - w, box.top, box.right, box.bottom}, box);
-        return 4;
+        outlineStrips(box, w, boxes);
+        return OUTLINE_STRIPS;
     }
     boxes[0] = annotationBounds(annotation, list);
     return 1;

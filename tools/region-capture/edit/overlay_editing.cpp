@@ -1,10 +1,9 @@
 #include "edit/overlay_editing.h"
 
 #include "edit/editor_keys.h"
-#include "edit/editor_resources.h"
-#include "edit/editor_texts.h"
+#include "base/resource.h"
+#include "base/texts.h"
 
-static_assert(sizeof TOOLBAR_TIPS / sizeof TOOLBAR_TIPS[0] == 9 + PALETTE_SIZE + 5, "one tooltip per button");
 
 namespace {
 bool sameLook(const ToolbarLook& a, const ToolbarLook& b) {
@@ -13,10 +12,9 @@ bool sameLook(const ToolbarLook& a, const ToolbarLook& b) {
 }
 }  // namespace
 
-OverlayEditing::OverlayEditing(const Picture& frozen, const Box& canvas, int dpi, bool chinese)
+OverlayEditing::OverlayEditing(const Picture& frozen, const Box& canvas, int dpi)
     : canvas_(canvas),
       dpi_(dpi),
-      chinese_(chinese),
       editor_(list_),
       annotated_(frozen) {}
 
@@ -134,13 +132,13 @@ ToolbarLook OverlayEditing::look() const {
 
 HFONT OverlayEditing::tipFont() const {
     if (!tipFont_)
-        tipFont_.reset(CreateFontW(-scaledToDpi(12, dpi_), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET,
+        tipFont_.reset(CreateFontW(-scaled(12, dpi_), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET,
                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma"));
     return tipFont_.get();
 }
 
 const wchar_t* OverlayEditing::tipText() const {
-    return chinese_ ? TOOLBAR_TIPS[hovered_].chinese : TOOLBAR_TIPS[hovered_].english;
+    return texts().toolbarTips[hovered_];
 }
 
 Box OverlayEditing::tooltipBox() const {

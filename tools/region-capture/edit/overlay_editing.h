@@ -14,7 +14,7 @@ constexpr int MAX_EDITING_DAMAGE = MAX_DRAFT_BOXES + MAX_ANNOTATION_BOXES + 4;
 // selection, drawing inside it, the keys, and the boxes to repaint.
 class OverlayEditing {
 public:
-    OverlayEditing(const Picture& frozen, const Box& canvas, int dpi, bool chinese);
+    OverlayEditing(const Picture& frozen, const Box& canvas, int dpi);
     OverlayEditing(const OverlayEditing&) = delete;
     OverlayEditing& operator=(const OverlayEditing&) = delete;
 
@@ -61,7 +61,6 @@ private:
 
     Box canvas_;
     int dpi_;
-    bool chinese_;
     AnnotationList list_;
     Editor editor_;
     AnnotatedPicture annotated_;

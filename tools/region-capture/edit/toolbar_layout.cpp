@@ -1,6 +1,7 @@
 #include "edit/toolbar_layout.h"
 
 #include "edit/editor.h"
+#include "base/texts.h"
 
 namespace {
 constexpr ToolbarButton toolButton(Tool tool, int picture, bool groupStart = false) {
@@ -13,9 +14,6 @@ constexpr ToolbarButton swatch(int index) {
 constexpr ToolbarButton command(ToolbarAction action, int picture, bool groupStart = false) {
     return ToolbarButton{action, 0, static_cast<signed char>(picture), groupStart};
 }
-
-int larger(int a, int b) { return a > b ? a : b; }
-int smaller(int a, int b) { return a < b ? a : b; }
 }  // namespace
 
 // The pictures' order is the strip's, drawn by res/draw_pictures.py.
@@ -28,9 +26,7 @@ const ToolbarButton TOOLBAR_BUTTONS[] = {
     command(ToolbarAction::Pin, 11, true), command(ToolbarAction::Save, 12), command(ToolbarAction::Copy, 13),
 };
 const int TOOLBAR_BUTTON_COUNT = sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0];
-static_assert(sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0] == 9 + PALETTE_SIZE + 5, "one swatch per colour");
-
-int scaledToDpi(int length, int dpi) { return dpi > 0 ? (length * dpi + 48) / 96 : length; }
+static_assert(sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0] == TOOLBAR_TIP_COUNT, "one tooltip per button");
 
 namespace {
 // Left edges of the buttons from the toolbar's left, at 96 dpi; the last entry is the toolbar's width.
@@ -45,9 +41,9 @@ int unscaledLeft(int index) {
 }  // namespace
 
 Box toolbarPlacement(const Box& selection, const Box& canvas, int dpi) {
-    const int width = scaledToDpi(unscaledLeft(TOOLBAR_BUTTON_COUNT) + TOOLBAR_PADDING, dpi);
-    const int height = scaledToDpi(TOOLBAR_BUTTON + 2 * TOOLBAR_PADDING, dpi);
-    const int distance = scaledToDpi(TOOLBAR_DISTANCE, dpi);
+    const int width = scaled(unscaledLeft(TOOLBAR_BUTTON_COUNT) + TOOLBAR_PADDING, dpi);
+    const int height = scaled(TOOLBAR_BUTTON + 2 * TOOLBAR_PADDING, dpi);
+    const int distance = scaled(TOOLBAR_DISTANCE, dpi);
     const int left = larger(canvas.left, smaller(selection.right - width, canvas.right - width));
     int top = selection.bottom + distance;
     if (top + height > canvas.bottom) {
@@ -59,10 +55,10 @@ Box toolbarPlacement(const Box& selection, const Box& canvas, int dpi) {
 
 Box toolbarButtonBox(const Box& toolbar, int index, int dpi) {
     const int width = TOOLBAR_BUTTONS[index].picture < 0 ? TOOLBAR_SWATCH : TOOLBAR_BUTTON;
-    const int left = toolbar.left + scaledToDpi(unscaledLeft(index), dpi);
-    const int right = toolbar.left + scaledToDpi(unscaledLeft(index) + width, dpi);
-    const int top = toolbar.top + scaledToDpi(TOOLBAR_PADDING, dpi);
-    return Box{left, top, right, top + scaledToDpi(TOOLBAR_BUTTON, dpi)};
+    const int left = toolbar.left + scaled(unscaledLeft(index), dpi);
+    const int right = toolbar.left + scaled(unscaledLeft(index) + width, dpi);
+    const int top = toolbar.top + scaled(TOOLBAR_PADDING, dpi);
+    return Box{left, top, right, top + scaled(TOOLBAR_BUTTON, dpi)};
 }
 
 int toolbarButtonAt(const Box& toolbar, Point p, int dpi) {

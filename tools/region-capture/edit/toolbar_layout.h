@@ -24,9 +24,6 @@ constexpr int TOOLBAR_PADDING = 3;
 constexpr int TOOLBAR_GROUP_GAP = 8;
 constexpr int TOOLBAR_DISTANCE = 10;   // from the selection, clear of its grips
 
-// A length at 96 dpi at the screen's dpi.
-int scaledToDpi(int length, int dpi);
-
 // Below the selection, right-aligned with it; above it where there is no
 // room below; inside its bottom edge where there is room neither side.
 // Always on the canvas when the canvas is wide enough.

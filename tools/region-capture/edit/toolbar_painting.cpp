@@ -20,10 +20,9 @@ void fillArea(Picture& target, const Box& box, unsigned colour, const Box& clip)
 }
 
 void frameArea(Picture& target, const Box& box, int thickness, unsigned colour, const Box& clip) {
-    fillArea(target, Box{box.left, box.top, box.right, box.top + thickness}, colour, clip);
-    fillArea(target, Box{box.left, box.bottom - thickness, box.right, box.bottom}, colour, clip);
-    fillArea(target, Box{box.left, box.top, box.left + thickness, box.bottom}, colour, clip);
-    fillArea(target, Box{box.right - thickness, box.top, box.right, box.bottom}, colour, clip);
+    Box strips[OUTLINE_STRIPS];
+    outlineStrips(box, thickness, strips);
+    for (const Box& strip : strips) fillArea(target, strip, colour, clip);
 }
 
 void paintPicture(Picture& target, const ToolbarPictures& pictures, int index, const Box& button, int dpi,
@@ -79,12 +78,12 @@ void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, 
     GdiFlush();
     fillArea(target, toolbar, BAR, clip);
     frameArea(target, toolbar, 1, BAR_EDGE, clip);
-    const int line = scaledToDpi(1, look.dpi) < 1 ? 1 : scaledToDpi(1, look.dpi);
+    const int line = scaled(1, look.dpi);
     for (int i = 0; i < TOOLBAR_BUTTON_COUNT; ++i) {
         const ToolbarButton& button = TOOLBAR_BUTTONS[i];
         const Box box = toolbarButtonBox(toolbar, i, look.dpi);
         if (button.action == ToolbarAction::ChooseColour) {
-            const Box swatch = grown(box, -scaledToDpi(3, look.dpi));
+            const Box swatch = grown(box, -scaled(3, look.dpi));
             if (look.colourIndex == button.value) frameArea(target, grown(swatch, 2 * line), line, ICON, clip);
             fillArea(target, swatch, pixelOf(PALETTE[button.value]), clip);
             frameArea(target, swatch, line, BAR_EDGE, clip);
@@ -104,7 +103,7 @@ SIZE tooltipSize(const wchar_t* text, HFONT font, int dpi) {
     ScopedSelect selected(dc.get(), font);
     RECT rect = {0, 0, 0, 0};
     DrawTextW(dc.get(), text, -1, &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    const int padding = scaledToDpi(6, dpi);
+    const int padding = scaled(6, dpi);
     return SIZE{rect.right + 2 * padding, rect.bottom + padding};
 }
 

@@ -1,6 +1,7 @@
 #include "output/clipboard.h"
 
 #include "output/image_encoding.h"
+#include "base/texts.h"
 
 namespace {
 
@@ -49,4 +50,12 @@ CopyResult copyTextToClipboard(HWND owner, const wchar_t* text) {
     if (copied) memory.release();
     CloseClipboard();
     return copied ? CopyResult::Copied : CopyResult::Failed;
+}
+
+bool reportCopy(HWND owner, CopyResult result) {
+    if (result == CopyResult::Copied) return true;
+    const bool busy = result == CopyResult::Busy;
+    MessageBoxW(owner, busy ? texts().clipboardBusy : texts().clipboardFailed, texts().title,
+                MB_OK | MB_TOPMOST | (busy ? MB_ICONWARNING : MB_ICONERROR));
+    return false;
 }

@@ -11,3 +11,6 @@ enum class CopyResult { Copied, Busy, Failed };
 CopyResult copyToClipboard(HWND owner, const Picture& picture, const Box& box);
 // Puts a text on the clipboard as CF_UNICODETEXT, just as patiently.
 CopyResult copyTextToClipboard(HWND owner, const wchar_t* text);
+// Says why nothing was copied, in a message box over owner (a busy
+// clipboard can be tried again; a failure cannot); true when it was copied.
+bool reportCopy(HWND owner, CopyResult result);

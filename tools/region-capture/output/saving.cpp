@@ -51,11 +51,11 @@ WideText saveFailureText(const wchar_t* path, DWORD error) {
         const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                                 FORMAT_MESSAGE_IGNORE_INSERTS,
                                             nullptr, error, 0, reinterpret_cast<wchar_t*>(&system), 0, nullptr);
+        const LocalMemory owned(system);
         // The system's text ends with a line break.
         DWORD kept = length;
         while (kept && (system[kept - 1] == L'\n' || system[kept - 1] == L'\r' || system[kept - 1] == L' ')) --kept;
         if (kept) reason.append(system, kept).append(L" ");
-        if (system) LocalFree(system);
         const WideText number = numberText(error);
         reason.append(L"(").append(formatText(texts().errorNumber, {number.text()}).text()).append(L")");
     }

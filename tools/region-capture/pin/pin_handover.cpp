@@ -97,7 +97,6 @@ bool startPinProcess(HANDLE section) {
         return false;
     // The pin takes the keyboard from us, so that Esc reaches it at once.
     AllowSetForegroundWindow(process.dwProcessId);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    const UniqueHandle thread(process.hThread), started(process.hProcess);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "pin/pin_window.h"
 
 #include "pin/pin_zoom.h"
+#include "base/resource.h"
 #include "win32/window_proc.h"
 
 namespace {
@@ -17,7 +18,7 @@ bool PinWindow::show(Point place) {
         windowClass.style = CS_DBLCLKS;
         windowClass.lpfnWndProc = ownerWindowProc<PinWindow>;
         windowClass.hInstance = instance;
-        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_REGION_CAPTURE));
         windowClass.lpszClassName = CLASS_NAME;
         if (!RegisterClassW(&windowClass)) return false;
     }
@@ -74,8 +75,8 @@ void PinWindow::placeClient(const Box& client) {
 }
 
 void PinWindow::onPaint() {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(window_, &paint);
+    const PaintScope paint(window_);
+    const HDC dc = paint.dc();
     RECT client;
     GetClientRect(window_, &client);
     if (zoom_ == PIN_FULL_SIZE) {
@@ -87,7 +88,6 @@ void PinWindow::onPaint() {
         StretchBlt(dc, 0, 0, client.right, client.bottom, picture_.dc(), 0, 0, picture_.width(), picture_.height(),
                    SRCCOPY);
     }
-    EndPaint(window_, &paint);
 }
 
 void PinWindow::onWheel(int delta) {

@@ -4,7 +4,7 @@
 #include "capture/trigger.h"
 #include "res/resource.h"
 #include "ui/control_rows.h"
-#include "ui/window_controls.h"
+#include "ui/main_window_controls.h"
 
 namespace {
 
@@ -17,10 +17,16 @@ const Gradient HEADER_GRADIENT = {3, {RGB(86, 197, 243), RGB(50, 185, 239), RGB(
 constexpr Colour BLACK = rgbColour(0, 0, 0);
 constexpr Colour WHITE = rgbColour(255, 255, 255);
 
-// Indices of the containers in the table below.
+// Indices of the containers in the table below; the checks after it
+// refuse a reordering that leaves them pointing at another control.
 constexpr int GROUP_BOX = 9;
 constexpr int SHAPE_BOX = 11;
 constexpr int MAIN = -1;
+
+constexpr bool sameName(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
 
 // The order decides which control covers which: earlier ones lie on top.
 constexpr ControlDescription controls[] = {
@@ -51,6 +57,10 @@ constexpr ControlDescription controls[] = {
 };
 constexpr int CONTROL_COUNT = static_cast<int>(sizeof controls / sizeof controls[0]);
 static_assert(CONTROL_COUNT <= MAX_CONTROLS, "the window layer keeps MAX_CONTROLS controls at most");
+static_assert(sameName(controls[GROUP_BOX].name, "分组框1") && controls[GROUP_BOX].kind == ControlKind::GroupBox,
+              "GROUP_BOX is the group box's place in the table");
+static_assert(sameName(controls[SHAPE_BOX].name, "外形框1") && controls[SHAPE_BOX].kind == ControlKind::ShapeBox,
+              "SHAPE_BOX is the shape box's place in the table");
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "ui/window_controls.h"
+#include "ui/main_window_controls.h"
 
 #include <windows.h>
 #include <shellapi.h>

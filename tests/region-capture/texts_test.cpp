@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/texts.h"
+
+// Texts is a struct of texts only, so it reads as one list per language, in
+// the same order; a text put in another's place is a swap these catch.
+
+namespace {
+
+std::string printable(const wchar_t* text) { return testing::PrintToString(std::wstring(text)); }
+
+std::vector<std::wstring> allTexts(const Texts& texts) {
+    static_assert(sizeof(Texts) % sizeof(const wchar_t*) == 0, "texts only");
+    const auto* items = reinterpret_cast<const wchar_t* const*>(&texts);
+    std::vector<std::wstring> list;
+    for (size_t i = 0; i < sizeof(Texts) / sizeof(const wchar_t*); ++i) list.push_back(items[i] ? items[i] : L"");
+    return list;
+}
+
+const Texts& english() { return textsFor(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)); }
+const Texts& chinese() { return textsFor(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)); }
+
+std::multiset<std::wstring> placeholders(const std::wstring& text) {
+    std::multiset<std::wstring> found;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != L'%') continue;
+        if (text[i + 1] == L'%') ++i;
+        else if (iswdigit(text[i + 1])) found.insert(text.substr(i, 2));
+    }
+    return found;
+}
+
+bool isLatin(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+// Words in Latin letters: option names, keys, extensions, format names.
+std::set<std::wstring> latinWords(const std::wstring& text) {
+    std::set<std::wstring> words;
+    for (size_t i = 0; i < text.size();) {
+        if (!isLatin(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && (isLatin(text[end]) || iswdigit(text[end]))) ++end;
+        words.insert(text.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+TEST(RegionCaptureTexts, EveryTextHasTheSamePlaceholdersLineBreaksAndLatinWordsInBothLanguages) {
+    const std::vector<std::wstring> en = allTexts(english()), zh = allTexts(chinese());
+    ASSERT_EQ(en.size(), zh.size());
+    for (size_t i = 0; i < en.size(); ++i) {
+        EXPECT_FALSE(en[i].empty() || zh[i].empty()) << "text " << i;
+        EXPECT_EQ(placeholders(en[i]), placeholders(zh[i])) << printable(en[i].c_str());
+        EXPECT_EQ(std::count(en[i].begin(), en[i].end(), L'\n'), std::count(zh[i].begin(), zh[i].end(), L'\n'))
+            << printable(en[i].c_str());
+        const std::set<std::wstring> english = latinWords(en[i]);
+        for (const std::wstring& word : latinWords(zh[i]))
+            EXPECT_TRUE(english.count(word)) << printable(word.c_str()) << " is not in " << printable(en[i].c_str());
+    }
+}
+
+// An English word (or the start of one, with *) and its Chinese: a text
+// says one exactly when its translation says the other.
+const struct {
+    const wchar_t* english;
+    const wchar_t* chinese;
+} GLOSSARY[] = {
+    {L"clipboard", L"剪贴板"}, {L"screen", L"屏幕"}, {L"window", L"窗口"}, {L"memory", L"内存"},
+    {L"device", L"设备"}, {L"sav*", L"保存"}, {L"pin*", L"钉"}, {L"exists", L"已存在"}, {L"twice", L"重复"},
+    {L"error", L"错误"}, {L"encod*", L"编码"}, {L"command line", L"命令行"}, {L"another copy", L"另一个实例"},
+    {L"nothing was taken", L"未截取"}, {L"undo", L"撤销"}, {L"redo", L"重做"}, {L"colour", L"颜色"},
+    {L"refused", L"拒绝"}, {L"red", L"红"}, {L"yellow", L"黄"}, {L"green", L"绿"}, {L"blue", L"蓝"},
+    {L"black", L"黑"}, {L"white", L"白"}, {L"rectangle", L"矩形"}, {L"mosaic", L"马赛克"},
+    {L"region capture", L"区域截图"},
+};
+
+bool saysWord(std::wstring text, std::wstring word) {
+    const bool prefix = word.back() == L'*';
+    if (prefix) word.pop_back();
+    for (wchar_t& c : text) c = towlower(c);
+    for (size_t at = text.find(word); at != std::wstring::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if (at > 0 && isLatin(text[at - 1])) continue;
+        if (!prefix && end < text.size() && isLatin(text[end])) continue;
+        return true;
+    }
+    return false;
+}
+
+TEST(RegionCaptureTexts, EachChineseTextSaysWhatItsEnglishSays) {
+    const std::vector<std::wstring> en = allTexts(english()), zh = allTexts(chinese());
+    for (size_t i = 0; i < en.size(); ++i)
+        for (const auto& entry : GLOSSARY)
+            EXPECT_EQ(saysWord(en[i], entry.english), zh[i].find(entry.chinese) != std::wstring::npos)
+                << printable(entry.english) << " / " << printable(entry.chinese) << " in "
+                << printable(en[i].c_str());
+}
+
+}  // namespace

@@ -1,4 +1,0 @@
-#pragma once
-
-// The editor's resources in the tool's resource script.
-#define IDB_TOOLBAR 100

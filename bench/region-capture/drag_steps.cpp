@@ -34,17 +34,17 @@ bool waitForPixel(int x, int y, COLORREF colour, double deadlineMs) {
 // One drag from `from` by `step` a move; each move's time until its corner shows.
 std::vector<double> timedDrag(POINT from, POINT step, int cornerOffset, COLORREF colour, int* missed) {
     std::vector<double> times;
-    sendMouse(MOUSEEVENTF_MOVE, from.x, from.y);
+    sendMouseAt(0, from);
     Sleep(100);
-    sendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, from.x, from.y);
+    sendMouseAt(MOUSEEVENTF_LEFTDOWN, from);
     for (int i = 1; i <= STEPS; ++i) {
         const int x = from.x + i * step.x, y = from.y + i * step.y;
         const double start = nowMs();
-        sendMouse(MOUSEEVENTF_MOVE, x, y);
+        sendMouseAt(0, POINT{x, y});
         if (waitForPixel(x + cornerOffset, y + cornerOffset, colour, 5000)) times.push_back(nowMs() - start);
         else ++*missed;
     }
-    sendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, from.x + STEPS * step.x, from.y + STEPS * step.y);
+    sendMouseAt(MOUSEEVENTF_LEFTUP, POINT{from.x + STEPS * step.x, from.y + STEPS * step.y});
     Sleep(200);
     return times;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/input.h"
 #include "support/window_search.h"
 
 #include "bench_input.h"
@@ -55,12 +56,13 @@ Run runOnce(const std::string& program, bool drag) {
     }
     if (window) run.startMs = nowMs() - start;
     if (window && drag) {
+        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
         const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-        sendMouse(MOUSEEVENTF_MOVE, width / 10, height / 10);
-        sendMouse(MOUSEEVENTF_LEFTDOWN, width / 10, height / 10);
+        sendMouseAt(0, POINT{left + width / 10, top + height / 10});
+        sendMouseAt(MOUSEEVENTF_LEFTDOWN, POINT{left + width / 10, top + height / 10});
         for (int step = 1; step <= 20; ++step)
-            sendMouse(MOUSEEVENTF_MOVE, width / 10 + step * width * 4 / 100, height / 10 + step * height * 4 / 100);
-        sendMouse(MOUSEEVENTF_LEFTUP, width * 9 / 10, height * 9 / 10);
+            sendMouseAt(0, POINT{left + width / 10 + step * width * 4 / 100, top + height / 10 + step * height * 4 / 100});
+        sendMouseAt(MOUSEEVENTF_LEFTUP, POINT{left + width * 9 / 10, top + height * 9 / 10});
         DWORD_PTR ignored;
         SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
         for (int i = 0; i < 200 && GetUpdateRect(window, nullptr, FALSE); ++i) Sleep(5);

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "ui/control_painting.h"
 #include "ui/pictures.h"
 #include "ui/stacking.h"
 #include "ui/window_layer_state.h"

@@ -62,14 +62,18 @@ void pressChord(WORD modifier, WORD key) {
     SendInput(4, inputs, sizeof(INPUT));
 }
 
+void sendMouseAt(DWORD buttons, POINT screen) {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    sendMouse(buttons | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
+              normalised(screen.x, left, width), normalised(screen.y, top, height));
+}
+
 bool moveMouseTo(POINT screen, Input input) {
     if (input == Input::X) {
         xdotool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y));
     } else {
-        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-        const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-        sendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
-                  normalised(screen.x, left, width), normalised(screen.y, top, height));
+        sendMouseAt(0, screen);
     }
     return waitUntil([&] {
         POINT at;

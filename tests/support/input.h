@@ -18,6 +18,9 @@ void pressChord(WORD modifier, WORD key);
 // Moves the pointer to a point of the virtual screen and waits until it is there.
 // True once the pointer is there.
 bool moveMouseTo(POINT screen, Input input = Input::Wine);
+// One mouse input through SendInput at a point of the virtual screen, with
+// buttons such as MOUSEEVENTF_LEFTDOWN (or 0 to move only); no waiting.
+void sendMouseAt(DWORD buttons, POINT screen);
 void pressLeft(Input input = Input::Wine);
 void releaseLeft(Input input = Input::Wine);
 void clickAt(POINT screen);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "base/texts.h"
+#include "box_printing.h"
+#include "base/wide_text.h"
 
 // Texts is a struct of texts only, so it reads as one list per language, in
 // the same order; a text put in another's place is a swap these catch.
 
 namespace {
-
-std::string printable(const wchar_t* text) { return testing::PrintToString(std::wstring(text)); }
 
 std::vector<std::wstring> allTexts(const Texts& texts) {
     static_assert(sizeof(Texts) % sizeof(const wchar_t*) == 0, "texts only");
@@ -103,6 +103,32 @@ TEST(RegionCaptureTexts, EachChineseTextSaysWhatItsEnglishSays) {
             EXPECT_EQ(saysWord(en[i], entry.english), zh[i].find(entry.chinese) != std::wstring::npos)
                 << printable(entry.english) << " / " << printable(entry.chinese) << " in "
                 << printable(en[i].c_str());
+}
+
+TEST(RegionCaptureTexts, PatternsTakeTheirValuesAndNumbersTheirDigits) {
+    EXPECT_EQ(std::wstring(formatText(L"Could not save %1:\n%2 (100%%)", {L"C:\\a.png", L"disk full"}).text()),
+              L"Could not save C:\\a.png:\ndisk full (100%)");
+    EXPECT_EQ(std::wstring(formatText(L"%2 before %1, %3 stays", {L"one", L"two"}).text()), L"two before one, %3 stays");
+    // Far beyond wsprintfW's 1024 characters.
+    const std::wstring path(5000, L'路');
+    EXPECT_EQ(std::wstring(formatText(L"[%1]", {path.c_str()}).text()), L"[" + path + L"]");
+    EXPECT_EQ(std::wstring(numberText(-2147483647LL - 1).text()), L"-2147483648");
+    EXPECT_EQ(std::wstring(numberText(112).text()), L"112");
+}
+
+TEST(RegionCaptureTexts, ChineseForAChineseUiEnglishOtherwise) {
+    EXPECT_EQ(&textsFor(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)), &textsFor(0x0804));
+    EXPECT_EQ(std::wstring(textsFor(0x0804).title), L"区域截图");
+    EXPECT_EQ(std::wstring(textsFor(0x0409).title), L"Region capture");
+    EXPECT_EQ(std::wstring(textsFor(0x0407).title), L"Region capture");
+    // Both languages list every option and every exit code.
+    for (LANGID language : {LANGID(0x0804), LANGID(0x0409)}) {
+        const std::wstring usage = textsFor(language).usage;
+        for (const wchar_t* option : {L"--out", L"--region", L"--delay", L"--quality", L"--help"})
+            EXPECT_NE(usage.find(option), std::wstring::npos) << printable(option);
+        for (const wchar_t* code : {L"  0  ", L"  1  ", L"  2  ", L"  3  ", L"  4  ", L"  5  ", L"  6  ", L"  7  "})
+            EXPECT_NE(usage.find(code), std::wstring::npos) << printable(code);
+    }
 }
 
 }  // namespace

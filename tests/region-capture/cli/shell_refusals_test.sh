@@ -7,7 +7,7 @@
 # Usage: shell_refusals_test.sh TOOL.exe
 set -uo pipefail
 tool=$1
-loader=$("$(dirname "$0")/../../scripts/wine-loader" "$tool")
+loader=$("$(dirname "$0")/../../../scripts/wine-loader" "$tool")
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 failed=0

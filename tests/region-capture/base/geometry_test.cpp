@@ -97,4 +97,20 @@ TEST(RegionCaptureGeometry, ScreensTooLargeToHoldAreRefused) {
     for (const auto& c : cases) EXPECT_EQ(canHoldPicture(c.width, c.height), c.holds) << c.width << "x" << c.height;
 }
 
+TEST(RegionCaptureRegion, ARegionIsWhollyPartlyOrNotOnTheScreen) {
+    const Box screen{-1280, 0, 1920, 1080};
+    const struct {
+        Box region;
+        RegionFit fit;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, RegionFit::Inside},
+        {{-1280, 0, -1270, 10}, RegionFit::Inside},
+        {{1900, 1000, 1921, 1010}, RegionFit::PartlyOutside},
+        {{-1290, 5, -1270, 10}, RegionFit::PartlyOutside},
+        {{1920, 0, 2000, 100}, RegionFit::Outside},
+        {{0, -100, 50, 0}, RegionFit::Outside},
+    };
+    for (const auto& c : cases) EXPECT_EQ(regionFit(c.region, screen), c.fit) << c.region;
+}
+
 }  // namespace

@@ -17,6 +17,8 @@ bool clipboardHasFormat(const char* registeredName);
 Image imageFromFile(const std::string& path);
 // Reads a BMP file with our own DIB reader, so that no decoder can round the pixels.
 Image imageFromBmpFile(const std::string& path);
+// The same from a BMP file's bytes, read by our own reader: an empty image when they are no BMP.
+Image imageFromBmpBytes(const std::string& bytes);
 
 std::string clipboardText();
 bool setClipboardText(const std::string& text);

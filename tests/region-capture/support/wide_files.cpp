@@ -45,7 +45,3 @@ void removeFile(const std::wstring& path) {
     DeleteFileW(path.c_str());
 }
 
-Image imageFromBmpBytes(const std::string& bytes) {
-    if (bytes.size() < sizeof(BITMAPFILEHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return Image();
-    return imageFromDib(bytes.data() + sizeof(BITMAPFILEHEADER), bytes.size() - sizeof(BITMAPFILEHEADER));
-}

@@ -95,11 +95,12 @@ bool setClipboardText(const std::string& text) {
     return set;
 }
 
-Image imageFromBmpFile(const std::string& path) {
-    const std::string bytes = readWholeFile(path);
+Image imageFromBmpBytes(const std::string& bytes) {
     if (bytes.size() < sizeof(BITMAPFILEHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return Image();
     return imageFromDib(bytes.data() + sizeof(BITMAPFILEHEADER), bytes.size() - sizeof(BITMAPFILEHEADER));
 }
+
+Image imageFromBmpFile(const std::string& path) { return imageFromBmpBytes(readWholeFile(path)); }
 
 Image imageFromFile(const std::string& path) {
     Image image;

@@ -78,7 +78,10 @@ protected:
     std::unique_ptr<OverlayEditing> editing_;
 };
 
-enum class Change { SelectionMoved, SelectionResized, PointerMoved, PointerDpi, ColourTextSize, HoverMoved, GripsShown };
+enum class Change {
+    SelectionMoved, SelectionResized, PointerMoved, PointerDpi, PointerDpiOnly, ColourTextSize, HoverMoved, HoverDpi,
+    GripsShown
+};
 
 struct ChangeCase {
     const char* name;
@@ -90,8 +93,10 @@ const ChangeCase CHANGES[] = {
     {"the selection grows", Change::SelectionResized},
     {"the pointer moves with the magnifier shown", Change::PointerMoved},
     {"the pointer reaches a monitor of another DPI", Change::PointerDpi},
+    {"the DPI changes and the colour text keeps its size", Change::PointerDpiOnly},
     {"the colour text takes another size", Change::ColourTextSize},
     {"the window under the pointer changes", Change::HoverMoved},
+    {"the window outline reaches a monitor of another DPI", Change::HoverDpi},
     {"the grips come back when a move ends", Change::GripsShown},
 };
 
@@ -111,6 +116,7 @@ void framesFor(Change change, Frame& shown, Frame& next, FramePainter& painter) 
         break;
     case Change::PointerMoved:
     case Change::PointerDpi:
+    case Change::PointerDpiOnly:
     case Change::ColourTextSize:
         shown.showPointerAids = true;
         next = shown;
@@ -119,13 +125,16 @@ void framesFor(Change change, Frame& shown, Frame& next, FramePainter& painter) 
             next.pointerDpi = 144;
             next.colourText = painter.colourTextSize(144);
         }
+        if (change == Change::PointerDpiOnly) next.pointerDpi = 120;  // a larger zoom, the same texts
         if (change == Change::ColourTextSize) next.colourText.width += 30;
         break;
     case Change::HoverMoved:
+    case Change::HoverDpi:
         shown.showHover = true;
         shown.hover = Box{40, 40, 200, 160};
         next = shown;
-        next.hover = Box{220, 100, 420, 300};
+        if (change == Change::HoverMoved) next.hover = Box{220, 100, 420, 300};
+        if (change == Change::HoverDpi) next.pointerDpi = 192;  // a thicker outline
         break;
     }
 }
@@ -150,8 +159,9 @@ TEST_F(RegionCaptureRepaint, FramesThatLookTheSamePaintTheSame) {
         paintWhole(shown, screen_);
         paintWhole(next, whole_);
         Point first{0, 0};
-        if (differingPixels(screen_, whole_, first))
+        if (differingPixels(screen_, whole_, first)) {
             EXPECT_FALSE(sameLook(shown, next)) << c.name << ": the screen would keep the old look";
+        }
     }
     // What a frame hides does not count: the pointer moves under a selection without aids.
     Frame shown = frame(96);

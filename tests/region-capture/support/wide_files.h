@@ -15,5 +15,3 @@ bool fileExists(const std::wstring& path);
 // The names in a folder, "." and ".." left out.
 std::vector<std::wstring> namesIn(const std::wstring& folder);
 void removeFile(const std::wstring& path);
-// A BMP file's pixels, read without any decoder that could round them.
-Image imageFromBmpBytes(const std::string& bytes);

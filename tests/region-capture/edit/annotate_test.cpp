@@ -8,6 +8,7 @@
 #include "edit/annotation_painting.h"
 #include "edit/editor.h"
 #include "edit/toolbar_layout.h"
+#include "win32/gdi.h"
 
 // The editor of the real tool: tools chosen by key or on the toolbar, drawn
 // with SendInput drags, and the copied picture read back from the clipboard.
@@ -51,14 +52,6 @@ void paintRectangle(Image& image, POINT from, POINT to, int width = START_WIDTH)
         }
 }
 
-void sendKey(WORD key, bool up) {
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
-}
-
 void turnWheel(int clicks) {
     INPUT input = {};
     input.type = INPUT_MOUSE;
@@ -97,13 +90,37 @@ protected:
     Image pattern() const { return pattern_.picture(SELECTION); }
 };
 
-TEST_F(RegionCaptureAnnotation, ARectanglesEdgesArePureRedAndTheRestIsTheScreen) {
-    pressKey('R');
+// The rectangle tool chosen with its key or with its toolbar button draws the same.
+enum class Choice { Key, ToolbarButton };
+
+class RegionCaptureRectangle : public RegionCaptureAnnotation, public ::testing::WithParamInterface<Choice> {
+protected:
+    void chooseRectangle(Choice choice) {
+        if (choice == Choice::Key) {
+            pressKey('R');
+            return;
+        }
+        const WindowDc screen(nullptr);
+        const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
+        const Box canvas{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+        const Box selection{SELECTION.left, SELECTION.top, SELECTION.right, SELECTION.bottom};
+        const Box rectangle = toolbarButtonBox(toolbarPlacement(selection, canvas, dpi), 0, dpi);
+        clickAt(POINT{(rectangle.left + rectangle.right) / 2, (rectangle.top + rectangle.bottom) / 2});
+    }
+};
+
+TEST_P(RegionCaptureRectangle, ItsEdgesArePureRedAndTheRestIsTheScreen) {
+    chooseRectangle(GetParam());
     dragMouse(POINT{270, 220}, POINT{349, 299});
     Image expected = pattern();
     paintRectangle(expected, POINT{270, 220}, POINT{349, 299});
     EXPECT_TRUE(samePixels(copy(), expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(Chosen, RegionCaptureRectangle, ::testing::Values(Choice::Key, Choice::ToolbarButton),
+                         [](const ::testing::TestParamInfo<Choice>& info) {
+                             return info.param == Choice::Key ? "ByKey" : "ByToolbarButton";
+                         });
 
 TEST_F(RegionCaptureAnnotation, BracketsAndTheWheelSetTheWidth) {
     pressKey('R');
@@ -230,21 +247,6 @@ TEST_F(RegionCaptureAnnotation, EscFirstLeavesTheToolAndKeepsTheSelection) {
     // Without a tool a drag inside moves the selection instead of drawing.
     dragMouse(POINT{300, 250}, POINT{320, 260});
     EXPECT_TRUE(samePixels(copy(), pattern_.picture(RECT{270, 210, 470, 360})));
-}
-
-TEST_F(RegionCaptureAnnotation, TheToolbarBesideTheSelectionChoosesTools) {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    const Box canvas{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-    const Box selection{SELECTION.left, SELECTION.top, SELECTION.right, SELECTION.bottom};
-    const Box toolbar = toolbarPlacement(selection, canvas, dpi);
-    const Box rectangle = toolbarButtonBox(toolbar, 0, dpi);
-    clickAt(POINT{(rectangle.left + rectangle.right) / 2, (rectangle.top + rectangle.bottom) / 2});
-    dragMouse(POINT{270, 220}, POINT{349, 299});
-    Image expected = pattern();
-    paintRectangle(expected, POINT{270, 220}, POINT{349, 299});
-    EXPECT_TRUE(samePixels(copy(), expected));
 }
 
 TEST_F(RegionCaptureAnnotation, CPutsTheFrozenColourUnderThePointerOnTheClipboard) {

@@ -3,14 +3,10 @@
 #include <string>
 
 #include "box_printing.h"
-#include "base/geometry.h"
 #include "output/output_name.h"
-#include "base/texts.h"
 #include "base/wide_text.h"
 
 namespace {
-
-std::string printable(const wchar_t* text) { return testing::PrintToString(std::wstring(text)); }
 
 TEST(RegionCaptureOutputName, DevicesOddNamesAndUnknownExtensionsAreRefused) {
     const struct {
@@ -66,48 +62,6 @@ TEST(RegionCaptureOutputName, FullPathsTakeTheExtendedLengthForm) {
     while (longPath.size() < 1000) longPath += L"\\文件夹名称";
     longPath += L"\\shot.png";
     EXPECT_EQ(std::wstring(extendedLengthPath(longPath.c_str()).text()), L"\\\\?\\" + longPath);
-}
-
-TEST(RegionCaptureTexts, PatternsTakeTheirValuesAndNumbersTheirDigits) {
-    EXPECT_EQ(std::wstring(formatText(L"Could not save %1:\n%2 (100%%)", {L"C:\\a.png", L"disk full"}).text()),
-              L"Could not save C:\\a.png:\ndisk full (100%)");
-    EXPECT_EQ(std::wstring(formatText(L"%2 before %1, %3 stays", {L"one", L"two"}).text()), L"two before one, %3 stays");
-    // Far beyond wsprintfW's 1024 characters.
-    const std::wstring path(5000, L'路');
-    EXPECT_EQ(std::wstring(formatText(L"[%1]", {path.c_str()}).text()), L"[" + path + L"]");
-    EXPECT_EQ(std::wstring(numberText(-2147483647LL - 1).text()), L"-2147483648");
-    EXPECT_EQ(std::wstring(numberText(112).text()), L"112");
-}
-
-TEST(RegionCaptureTexts, ChineseForAChineseUiEnglishOtherwise) {
-    EXPECT_EQ(&textsFor(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)), &textsFor(0x0804));
-    EXPECT_EQ(std::wstring(textsFor(0x0804).title), L"区域截图");
-    EXPECT_EQ(std::wstring(textsFor(0x0409).title), L"Region capture");
-    EXPECT_EQ(std::wstring(textsFor(0x0407).title), L"Region capture");
-    // Both languages list every option and every exit code.
-    for (LANGID language : {LANGID(0x0804), LANGID(0x0409)}) {
-        const std::wstring usage = textsFor(language).usage;
-        for (const wchar_t* option : {L"--out", L"--region", L"--delay", L"--quality", L"--help"})
-            EXPECT_NE(usage.find(option), std::wstring::npos) << printable(option);
-        for (const wchar_t* code : {L"  0  ", L"  1  ", L"  2  ", L"  3  ", L"  4  ", L"  5  ", L"  6  ", L"  7  "})
-            EXPECT_NE(usage.find(code), std::wstring::npos) << printable(code);
-    }
-}
-
-TEST(RegionCaptureRegion, ARegionIsWhollyPartlyOrNotOnTheScreen) {
-    const Box screen{-1280, 0, 1920, 1080};
-    const struct {
-        Box region;
-        RegionFit fit;
-    } cases[] = {
-        {{0, 0, 1920, 1080}, RegionFit::Inside},
-        {{-1280, 0, -1270, 10}, RegionFit::Inside},
-        {{1900, 1000, 1921, 1010}, RegionFit::PartlyOutside},
-        {{-1290, 5, -1270, 10}, RegionFit::PartlyOutside},
-        {{1920, 0, 2000, 100}, RegionFit::Outside},
-        {{0, -100, 50, 0}, RegionFit::Outside},
-    };
-    for (const auto& c : cases) EXPECT_EQ(regionFit(c.region, screen), c.fit) << c.region;
 }
 
 }  // namespace

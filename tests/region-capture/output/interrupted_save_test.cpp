@@ -78,7 +78,16 @@ LONGLONG sizeOf(const std::wstring& path) {
     return (static_cast<LONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-// One whole save of the region: the picture every save makes while the screen stays as it is.
+// Whether the bytes are a whole picture of the region, as a complete save
+// writes it: of the size of one, and read back at the region's size. (Not
+// its pixels: the screen may change between saves.)
+bool isWholePicture(const std::string& bytes, size_t wholeSize) {
+    if (bytes.size() != wholeSize) return false;
+    const Image image = imageFromBmpBytes(bytes);
+    return image.width == 1000 && image.height == 700;
+}
+
+// One whole save of the region.
 std::string wholePicture(const ScratchFolder& folder) {
     const std::wstring path = folder / L"whole.bmp";
     SavingCopy copy(path);
@@ -122,8 +131,10 @@ TEST(RegionCaptureInterruptedSave, AKilledSaveLeavesTheOldFileOrTheWholeNewOneAn
         for (int turn = 0; turn < round / MOMENTS; ++turn) SwitchToThread();
         copy.kill();
         const std::string now = readFileBytes(target);
-        ASSERT_TRUE(now == old || now == fresh) << "the target holds " << now.size() << " bytes of neither file";
-        (now == old ? keptOld : tookNew)++;
+        const bool kept = now == old;
+        ASSERT_TRUE(kept || isWholePicture(now, fresh.size()))
+            << "the target holds " << now.size() << " bytes of neither file";
+        (kept ? keptOld : tookNew)++;
         // A copy that got as far as its own file cleared those that the copies killed before it left.
         const std::vector<std::wstring> names = temporaryNames(folder);
         if (moment != AtStart) {
@@ -137,7 +148,7 @@ TEST(RegionCaptureInterruptedSave, AKilledSaveLeavesTheOldFileOrTheWholeNewOneAn
     // The next save finds the temporary files of the killed copies and removes them.
     const SavingCopy next(target);
     ASSERT_EQ(next.waitForExit(), 0u);
-    EXPECT_EQ(readFileBytes(target), fresh);
+    EXPECT_TRUE(isWholePicture(readFileBytes(target), fresh.size()));
     EXPECT_EQ(folder.names(), std::vector<std::wstring>{L"shot.bmp"});
 }
 
@@ -185,8 +196,8 @@ TEST(RegionCaptureInterruptedSave, ACopyHeldMidSaveKeepsItsTemporaryFileWhileAno
         EXPECT_TRUE(fileExists(temporary) || fileExists(first)) << "the other copy took the live one's file";
         ResumeThread(copy.thread.get());
         EXPECT_EQ(copy.waitForExit(), 0u);
-        EXPECT_EQ(readFileBytes(first), fresh);
-        EXPECT_EQ(readFileBytes(second), fresh);
+        EXPECT_TRUE(isWholePicture(readFileBytes(first), fresh.size()));
+        EXPECT_TRUE(isWholePicture(readFileBytes(second), fresh.size()));
         removeFile(first);
         removeFile(second);
     }

@@ -147,7 +147,7 @@ const Texts CHINESE = {
     L"PNG 图片 (*.png)\0*.png\0JPEG 图片 (*.jpg)\0*.jpg;*.jpeg\0BMP 图片 (*.bmp)\0*.bmp\0",
     L"截图",
     L"无法把图片钉在屏幕上。",
-    L"--pin 只接受截图工具自己交给的图片",
+    L"--pin 只接受截图工具钉图时自己交给的图片",
     {
         L"矩形 (R)",
         L"椭圆 (E)",

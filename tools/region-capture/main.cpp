@@ -68,8 +68,10 @@ void savePin(HWND owner, const Picture& picture) { saveWholePicture(owner, pictu
 int runPin(const wchar_t* sectionText) {
     static const PinCommands commands = {copyPin, savePin};
     HANDLE section = nullptr;
-    if (!parsePinHandle(sectionText, section)) return EXIT_BAD_ARGUMENTS;
-    return runPinMode(section, commands) ? EXIT_TAKEN : EXIT_START_FAILED;
+    if (!parsePinHandle(sectionText, section))
+        return refuse(formatText(texts().badArguments, {texts().pinNeedsHandle}), true, EXIT_BAD_ARGUMENTS);
+    if (!runPinMode(section, commands)) return refuse(formatText(texts().pinFailed, {}), true, EXIT_START_FAILED);
+    return EXIT_TAKEN;
 }
 
 int runInteractive(const Options& options, const Box& screen) {
@@ -82,7 +84,9 @@ int runInteractive(const Options& options, const Box& screen) {
     // The picture is taken before anything of ours is on screen.
     Picture frozen;
     Picture back;
-    if (!grabScreen(frozen, screen) || !back.create(screen.width(), screen.height()))
+    if (!grabScreen(frozen, screen))
+        return refuse(formatText(grabFailureText(frozen), {}), boxAllowed, EXIT_START_FAILED);
+    if (!back.create(screen.width(), screen.height()))
         return refuse(formatText(texts().grabFailed, {}), boxAllowed, EXIT_START_FAILED);
     WindowFinder windows;
     windows.snapshot();

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "../capture_session.h"
-#include "../test_images.h"
-#include "../tool_run.h"
-#include "../wide_files.h"
+#include "capture_session.h"
+#include "test_images.h"
+#include "tool_run.h"
+#include "wide_files.h"
 #include "edit/toolbar_layout.h"
 #include "scrolling_window.h"
 #include "support/files.h"

@@ -53,6 +53,7 @@ const Texts ENGLISH = {
     L"Another copy is already choosing a region; it was brought to the front.",
     L"The screen is too large to take: %1 pixels.",
     L"The screen could not be taken: not enough memory.",
+    L"The screen could not be read: the display is locked, disconnected or gone.",
     L"The window could not be made; the tool cannot start.",
     L"Another program is using the clipboard, so nothing was copied.\nThe selection is kept: press Enter again later.",
     L"The picture could not be put on the clipboard (not enough memory?).",
@@ -63,6 +64,7 @@ const Texts ENGLISH = {
     L"PNG picture (*.png)\0*.png\0JPEG picture (*.jpg)\0*.jpg;*.jpeg\0BMP picture (*.bmp)\0*.bmp\0",
     L"Capture",
     L"The picture could not be pinned to the screen.",
+    L"--pin takes only a picture that the tool hands over",
     {
         L"Rectangle (R)",
         L"Ellipse (E)",
@@ -144,6 +146,7 @@ const Texts CHINESE = {
     L"已有另一个实例在选择区域，已将其切换到前台。",
     L"屏幕太大，无法截取：%1 像素。",
     L"无法截取屏幕：内存不足。",
+    L"无法读取屏幕：显示器已锁定、已断开或不可用。",
     L"无法创建窗口，截图工具无法启动。",
     L"剪贴板正被其他程序占用，未能复制。\n选区已保留，请稍后再按 Enter。",
     L"无法把图片放到剪贴板上（内存不足？）。",
@@ -154,6 +157,7 @@ const Texts CHINESE = {
     L"PNG 图片 (*.png)\0*.png\0JPEG 图片 (*.jpg)\0*.jpg;*.jpeg\0BMP 图片 (*.bmp)\0*.bmp\0",
     L"截图",
     L"无法把图片钉在屏幕上。",
+    L"--pin 只接受截图工具钉图时自己交给的图片",
     {
         L"矩形 (R)",
         L"椭圆 (E)",

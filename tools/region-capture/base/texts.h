@@ -24,6 +24,7 @@ struct Texts {
     const wchar_t* alreadyRunning;
     const wchar_t* screenTooLarge;    // %1: width × height
     const wchar_t* grabFailed;
+    const wchar_t* screenUnreadable;
     const wchar_t* noWindow;
     const wchar_t* clipboardBusy;
     const wchar_t* clipboardFailed;
@@ -34,6 +35,7 @@ struct Texts {
     const wchar_t* saveFilter;        // pairs of texts, each ending with \0
     const wchar_t* defaultNamePrefix;
     const wchar_t* pinFailed;
+    const wchar_t* pinNeedsHandle;
     const wchar_t* toolbarTips[TOOLBAR_TIP_COUNT];  // one per toolbar button, in its order
     const wchar_t* pinMenu;           // copy, save, 100 %, close, close all: each ending with \0
     const wchar_t* longViewTitle;     // the long capture's window: what its keys do

@@ -7,6 +7,10 @@
 #include "base/texts.h"
 #include "scroll/scroll_texts.h"
 
+const wchar_t* grabFailureText(const Picture& attempt) {
+    return attempt.width() ? texts().screenUnreadable : texts().grabFailed;
+}
+
 int captureUnattended(const Options& options) {
     const Box& region = options.region;
     Picture picture;
@@ -18,7 +22,7 @@ int captureUnattended(const Options& options) {
         if (note.length()) reportProblem(note.text(), false);
         if (end == ScrollEnd::Failed) return EXIT_START_FAILED;
     } else if (!canHoldPicture(region.width(), region.height()) || !grabScreen(picture, region)) {
-        reportProblem(texts().grabFailed, false);
+        reportProblem(grabFailureText(picture), false);
         return EXIT_START_FAILED;
     }
     const DWORD error = savePicture(picture, Box{0, 0, picture.width(), picture.height()}, options.outPath,

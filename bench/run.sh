@@ -3,15 +3,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+source scripts/common.sh
 bash bench/launcher/run.sh "$@"
 bash bench/region-capture/run.sh
+results=$(output_file bench/results.md)
 {
   echo "# Benchmark results"
   echo
   echo "Machine: $(nproc) cores, $(free -g | awk '/Mem:/ {print $2}') GiB, $(uname -sr); $(date -u '+%Y-%m-%d %H:%M UTC')."
   echo
-  sed 's/^# /## /' bench/launcher/results.md
+  sed 's/^# /## /' "$(output_file bench/launcher/results.md)"
   echo
-  sed 's/^# /## /' bench/region-capture/results.md
-} > bench/results.md
-cat bench/results.md
+  sed 's/^# /## /' "$(output_file bench/region-capture/results.md)"
+} > "$results"
+cat "$results"

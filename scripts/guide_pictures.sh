@@ -4,53 +4,39 @@
 #   docs/guide-window.png     the launcher's window
 #   docs/guide-overlay.png    the capture tool choosing: a window's outline,
 #                             the crosshair and the magnifier
-#   docs/guide-selection.png  the capture tool with a box drawn by a drag
-# The pointer is moved and dragged at the X level (xdotool), as by a user.
+#   docs/guide-selection.png  a box drawn by a drag: grips, its size above,
+#                             the toolbar below
+#   docs/guide-marks.png      the box marked up: a rectangle, an arrow, a
+#                             text and numbered steps
+#   docs/guide-pin.png        the marked box pinned and moved aside on the desktop
+# The pointer and the keys are given at the X level (xdotool), as by a user.
+# A short run (common.sh) writes the pictures into its own folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=docs
 bash scripts/setup.sh
 source scripts/common.sh
 build_all
-start_xvfb 800x600 || { echo "guide_pictures: no X display could be started" >&2; exit 1; }
-export DISPLAY=:$xvfb_display
-prepare_prefix
-bin=$PWD/$build_dir/bin
+start_display 800x600 || exit 1
+prepare_prefix || exit 1
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  "$wineserver_bin" -k 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
+cleanup() { stop_prefix; stop_display; rm -rf "$work"; }
 trap cleanup EXIT INT TERM
 
-run_windows_program() {
-  "$(scripts/wine-loader "$1")" "$@" >/dev/null 2>&1 &
-  pids+=($!)
+picture() {
+  local file
+  file=$(output_file "docs/$1")
+  settled_screenshot "$file" "$2"
+  echo "Picture: $file"
 }
 
-# The X window whose name and size match, once it is viewable: prints "id x y".
-wait_for_window() {
-  local name=$1 size=$2 id info
-  for _ in $(seq 150); do
-    id=$(xwininfo -root -tree 2>/dev/null | awk -v n="\"$name\"" -v s="$size" \
-         'index($0, n) && index($0, s) {print $1; exit}')
-    if [ -n "$id" ] && info=$(xwininfo -id "$id" 2>/dev/null) && grep -q IsViewable <<<"$info"; then
-      echo "$id $(awk '/Absolute upper-left X/ {print $4}' <<<"$info") $(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")"
-      return 0
-    fi
-    sleep 0.2
+# A drag at the X level in steps, as a hand makes it: from X1,Y1 to X2,Y2.
+drag() {
+  local x1=$1 y1=$2 x2=$3 y2=$4 step
+  xdotool mousemove "$x1" "$y1" mousedown 1
+  for step in $(seq 1 8); do
+    xdotool mousemove $((x1 + (x2 - x1) * step / 8)) $((y1 + (y2 - y1) * step / 8))
   done
-  echo "guide_pictures: no window \"$name\" ($size) showed" >&2
-  return 1
-}
-
-settled_shot() {
-  local file=$1 crop=$2
-  settled_screenshot "$file" "$crop"
-  echo "Picture: $PWD/$file"
+  xdotool mouseup 1
 }
 
 # A desktop to capture: a plain blue backdrop, as many desktops have.
@@ -59,22 +45,42 @@ convert -size 800x600 gradient:'#2d5f8f-#8fb8de' "$work/desktop.png"
 display -window root "$work/desktop.png" || true
 
 # The launcher's window, with a margin of the desktop around it.
-run_windows_program "$bin/zelvik.exe"
-read -r _ x y < <(wait_for_window 'Zelvik专业截图1.0' 280x110)
-settled_shot "$out/guide-window.png" "$((280 + 16))x$((110 + 16))+$((x - 8))+$((y - 8))"
+start_launcher || exit 1
+x=$launcher_x y=$launcher_y
+picture guide-window.png "$((280 + 16))x$((110 + 16))+$((x - 8))+$((y - 8))"
 
 # The capture tool while choosing, the pointer over the launcher's icon: the
 # launcher's outline, the crosshair and the magnifier below right.
 xdotool mousemove $((x + 14)) $((y + 14))
-run_windows_program "$bin/region-capture.exe"
-wait_for_window '区域截图' 800x600 >/dev/null
-scene="440x250+$((x - 60))+$((y - 50))"
-settled_shot "$out/guide-overlay.png" "$scene"
+"$wine_loader" "$PWD/$build_dir/bin/region-capture.exe" </dev/null >/dev/null 2>&1 &
+wait_for_window '"区域截图"' 800x600 >/dev/null
+scene="540x250+$((x - 210))+$((y - 55))"
+picture guide-overlay.png "$scene"
 
-# A box drawn by a drag around the launcher's window: grips and the size above it.
-xdotool mousemove $((x - 24)) $((y - 16)) mousedown 1
-for step in $(seq 1 8); do
-  xdotool mousemove $((x - 24 + step * 41)) $((y - 16 + step * 18))
+# A box drawn by a drag around the launcher's window: grips, its size above
+# it and the toolbar below.
+drag $((x - 24)) $((y - 16)) $((x + 304)) $((y + 128))
+picture guide-selection.png "$scene"
+
+# Marks: a rectangle round a method, an arrow to it with a word at its tail,
+# and the three methods numbered.
+xdotool key r
+drag $((x + 100)) $((y + 40)) $((x + 180)) $((y + 70))
+xdotool key a
+drag $((x + 240)) $((y + 100)) $((x + 190)) $((y + 68))
+xdotool key t
+xdotool mousemove $((x + 200)) $((y + 100)) click 1
+xdotool type OK
+xdotool key Return
+xdotool key n
+for method in 20 108 196; do
+  xdotool mousemove $((x + method)) $((y + 52)) click 1
 done
-xdotool mouseup 1
-settled_shot "$out/guide-selection.png" "$scene"
+picture guide-marks.png "$scene"
+
+# F3 pins the marked box where it was; dragged down and left, it floats
+# beside the launcher.
+xdotool key F3
+read -r _ pin_x pin_y < <(wait_for_window '"region-capture.exe"' 329x145)
+drag $((pin_x + 160)) $((pin_y + 70)) $((pin_x - 10)) $((pin_y + 220))
+picture guide-pin.png "500x310+$((x - 210))+$((y - 15))"

@@ -1,5 +1,36 @@
-# The environment of every Wine run here: the Chinese locale (so that Wine's
-# ANSI code page is 936), no debug output, and no offer to install Wine's
-# .NET and HTML engines. Sourced by common.sh and wine-run.
+# How every Wine run here is made: the Chinese locale (so that Wine's ANSI
+# code page is 936), no debug output, no offer to install Wine's .NET and HTML
+# engines, and the loader and server of each kind of build (machine.sh).
+# Sourced by common.sh, wine-loader and wine-run.
 export WINEDEBUG=${WINEDEBUG:--all} LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+# Debian's Wine; ZELVIK_WINE_DIR names another folder (tests/scripts gives
+# one without Wine, or with a Wine that fails).
+wine_dir=${ZELVIK_WINE_DIR:-/usr/lib/wine}
+
+# KIND is i686 or x64.
+wine_loader_for() {
+  case $1 in
+    i686) echo "$wine_dir/wine" ;;
+    x64) echo "$wine_dir/wine64" ;;
+  esac
+}
+
+wineserver_for() {
+  case $1 in
+    i686) echo "$wine_dir/wineserver" ;;
+    x64) echo "$wine_dir/wineserver64" ;;
+  esac
+}
+
+# Fails, saying what to install, when this kind's Wine is missing.
+check_wine() {
+  local kind=$1 package program
+  if [ "$kind" = i686 ]; then package=wine32:i386; else package=wine64; fi
+  for program in "$(wine_loader_for "$kind")" "$(wineserver_for "$kind")"; do
+    [ -x "$program" ] && continue
+    echo "$program is missing: the $kind build runs under Wine from the package $package (bash scripts/setup.sh installs it)" >&2
+    return 1
+  done
+}

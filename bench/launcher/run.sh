@@ -12,8 +12,10 @@ trap 'stop_prefix; stop_display' EXIT
 # disturbed; nothing left over from an interrupted run may hold F2.
 export WINEPREFIX=$PWD/$build_dir/bench-wineprefix
 stop_prefix
-prepare_prefix "$WINEPREFIX"
-args=("${1:-20}" "${2:-1000}" "${3:-10000}")
+prepare_prefix "$WINEPREFIX" || exit 1
+if short_run; then counts=(2 20 20); else counts=(20 1000 10000); fi
+args=("${1:-${counts[0]}}" "${2:-${counts[1]}}" "${3:-${counts[2]}}")
+out=$(output_file bench/launcher/results.md)
 table=$("$wine_loader" "$build_dir/bin/bench_launcher.exe" "${args[@]}" | tr -d '\r')
 size=$(stat -c %s build/bin/zelvik.exe)
 {
@@ -29,5 +31,5 @@ size=$(stat -c %s build/bin/zelvik.exe)
   echo "window and sends Alt+PrintScreen with keybd_event."
   echo
   echo "$table"
-} > bench/launcher/results.md
-cat bench/launcher/results.md
+} > "$out"
+cat "$out"

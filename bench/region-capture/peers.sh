@@ -4,33 +4,30 @@
 # Usage: bash bench/region-capture/peers.sh [rounds]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/common.sh
 # Flameshot is needed by this comparison only, so it is installed here.
-if ! command -v flameshot >/dev/null; then
-  [ "$(id -u)" = 0 ] || { echo "peers: run as root to install flameshot" >&2; exit 1; }
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends flameshot dbus >/dev/null
-fi
-cmake --preset mingw >/dev/null && cmake --build --preset mingw --target region_capture >/dev/null
-rounds=${1:-9}
-out=bench/region-capture/peers.md
-if [ "$ZELVIK_ARCH" = i686 ]; then wine_bin=wine; else wine_bin=/usr/lib/wine/wine64; fi
-export WINEPREFIX=$PWD/$build_dir/bench-wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+bash scripts/setup.sh flameshot dbus
+source scripts/common.sh
+build_bench region_capture region_capture
+if short_run; then rounds=${1:-1}; else rounds=${1:-9}; fi
+out=$(output_file bench/region-capture/peers.md)
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-start_xvfb 1024x768 || { echo "peers: no X display" >&2; exit 1; }
-export DISPLAY=:$xvfb_display
+start_display 1024x768 || exit 1
 tmp=$(mktemp -d)
-cleanup() { "$wineserver_bin" -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$tmp"; }
+cleanup() { stop_prefix; stop_display; rm -rf "$tmp"; }
 trap cleanup EXIT
-[ -f "$WINEPREFIX/system.reg" ] || { "$wine_bin" wineboot -i >/dev/null 2>&1; "$wineserver_bin" -w; }
-# A persistent wineserver, as a user's session has one running.
-"$wineserver_bin" -p
-rows=$(dbus-run-session -- python3 bench/region-capture/peers.py "$rounds" "$wine_bin" "$build_dir/bin/region-capture.exe" "$tmp" 2>/dev/null)
+# A prefix of the benchmark's own, with a persistent wineserver, as a user's
+# session has one running.
+prepare_prefix "$PWD/$build_dir/bench-wineprefix" || exit 1
+# Flameshot talks a lot on its error output: kept, and shown on a failure.
+rows=$(dbus-run-session -- python3 bench/region-capture/peers.py "$rounds" "$wine_loader" \
+       "$build_dir/bin/region-capture.exe" "$tmp" 2>"$tmp/errors.txt") ||
+  { tail -n 20 "$tmp/errors.txt" >&2; echo "peers: the comparison failed" >&2; exit 1; }
 {
   echo "# Region capture beside Flameshot"
   echo
   echo "Produced by \`bash bench/region-capture/peers.sh $rounds\` on $(date -u +%Y-%m-%d): $(flameshot --version | head -1) and the"
-  echo "$ZELVIK_ARCH build of region-capture.exe under $("$wine_bin" --version), both started from the shell on one Xvfb 1024×768 display,"
+  echo "$ZELVIK_ARCH build of region-capture.exe under $("$wine_loader" --version), both started from the shell on one Xvfb 1024×768 display,"
   echo "alternating. Overlay shown: until the screen's middle pixel, white before, shows the dimmed overlay. Region to file:"
   echo "until the program has exited with a 200 × 100 PNG written."
   echo

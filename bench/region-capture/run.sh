@@ -7,16 +7,19 @@ source scripts/common.sh
 # Only what the measurement needs: the shipped i686 tool, and the build that runs here.
 build_bench region_capture_bench region_capture
 cmake --build --preset "$preset" --target region_capture_drag_bench >/dev/null
-rounds=${1:-9}
-out=bench/region-capture/results.md
+if short_run; then rounds=${1:-1}; else rounds=${1:-9}; fi
+out=$(output_file bench/region-capture/results.md)
 rows=()
 drags=()
 trap 'stop_prefix; stop_display' EXIT
-for size in 1024x768 3840x2160; do
+# A short run measures the smaller screen only.
+sizes=(1024x768 3840x2160)
+short_run && sizes=(1024x768)
+for size in "${sizes[@]}"; do
   start_display $size || exit 1
   # A Wine prefix of the benchmark's own: the tests' shared prefix may be in
   # use on another display, and its wineserver keeps that display's desktop.
-  prepare_prefix "$PWD/$build_dir/bench-wineprefix"
+  prepare_prefix "$PWD/$build_dir/bench-wineprefix" || exit 1
   rows+=("$("$wine_loader" "$build_dir/bin/region_capture_bench.exe" "$rounds" | tr -d '\r')")
   drags+=("$("$wine_loader" "$build_dir/bin/region_capture_drag_bench.exe" </dev/null | tr -d '\r')")
   stop_prefix

@@ -52,6 +52,10 @@ bool handlePictureButtonMouse(ControlInstance& button, UINT message, WPARAM wPar
     const HWND hwnd = button.hwnd;
     const POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     const bool enabled = IsWindowEnabled(hwnd) != 0;
+    // A drag of the window owns the mouse until its release, as the system's
+    // move loop does under Windows: a tab that the pointer crosses or ends
+    // over neither lights nor clicks.
+    if (windowLayer().beingDragged && (message == WM_MOUSEMOVE || message == WM_LBUTTONUP)) return true;
     switch (message) {
     case WM_LBUTTONDOWN:
         if (insideClient(hwnd, point) && enabled) {

@@ -24,6 +24,9 @@ struct MainWindowState {
     const WindowDescription* description = nullptr;
     HWND hwnd = nullptr;
     bool pendingDestroy = false;
+    // The system moves the window with the mouse (a drag begun on a passive
+    // point): until it lets go, the mouse belongs to the move, not to a control.
+    bool beingDragged = false;
     int32_t windowPosition = WindowCentred;
     UniqueIcon bigIcon;
     UniqueIcon smallIcon;

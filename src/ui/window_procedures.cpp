@@ -57,6 +57,15 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         if (hwnd == layer.hwnd) raisePlain(layer.description->willBeDestroyed);
         return result;
     }
+    case WM_NCLBUTTONDOWN: {
+        // The drag's move loop returns when the button is up. Under Wine with
+        // a window manager it dispatches the mouse messages meanwhile, the
+        // release included, to the control under the pointer.
+        layer.beingDragged = hwnd == layer.hwnd;
+        const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
+        layer.beingDragged = false;
+        return result;
+    }
     default:
         break;
     }

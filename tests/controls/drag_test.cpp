@@ -66,3 +66,53 @@ TEST_F(Controls, ADragMovesTheWindowOnlyFromPassivePoints) {
         sign = -sign;
     }
 }
+
+namespace {
+
+// Holds the launcher's thread for the life of the object, as when it is busy
+// (opening the author's page, or on a slow machine): what the user does
+// meanwhile waits in its queue and is handled all at once afterwards.
+class HeldThread {
+public:
+    explicit HeldThread(HWND window)
+        : thread_(OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(window, nullptr))) {
+        EXPECT_NE(SuspendThread(thread_.get()), static_cast<DWORD>(-1));
+    }
+    ~HeldThread() { ResumeThread(thread_.get()); }
+    HeldThread(const HeldThread&) = delete;
+    HeldThread& operator=(const HeldThread&) = delete;
+
+private:
+    UniqueHandle thread_;
+};
+
+}  // namespace
+
+// The release ends the drag wherever it lands: a quick drag from the header
+// that ends over a caption tab neither closes nor minimises the window. Under
+// Wine with a window manager the move loop hands the release, and the moves
+// before it, to the control under the pointer, by where Wine last knew the
+// window to be.
+TEST_F(Controls, AQuickDragEndingOverATabNeitherClosesNorMinimises) {
+    start();
+    const struct {
+        const char* name;
+        int tab;
+    } cases[] = {{"close tab", ID_CLOSE}, {"minimise tab", ID_MINIMISE}};
+    int sign = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const POINT from = onScreen(launcher.main(), 150, 25);
+        const POINT to = middleOf(control(c.tab));
+        {
+            HeldThread held(launcher.main());
+            flingMouse(from, to);
+        }
+        // Handled in order: once a later drag has moved the window, the quick
+        // one has been handled to its end.
+        dragHeaderAndWait(-23 * sign, 13 * sign);
+        sign = -sign;
+        ASSERT_TRUE(launcher.running()) << "it ended with " << launcher.waitForExit(0);
+        ASSERT_FALSE(IsIconic(launcher.main()));
+    }
+}

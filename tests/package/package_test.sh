@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The release package as a user gets it: made by CPack from this build into a
-# folder of its own, checked against its checksum, unpacked, its files
-# checked, and the launcher in it started under Wine.
+# The release package as a user gets it: made by CPack from the shipped build
+# into a folder of its own, checked against its checksum, unpacked, its files
+# checked, and the launcher in it started under Wine. The programs that run
+# here (the 64-bit build's, where 32-bit programs cannot run) take the
+# shipped ones' places for the start.
 set -euo pipefail
-cpack=$1 config=$2 zip_name=$3 zelvik=$4 tool=$5 launch_test=$6
+cpack=$1 config=$2 zip_name=$3 zelvik=$4 tool=$5 launch_test=$6 zelvik_here=$7 tool_here=$8
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -43,6 +45,11 @@ done
 grep -nE '!\[|\*\*|`|^#' "$unpacked/README.txt" && fail "README.txt keeps Markdown marks"
 
 # The launcher from the unpacked folder starts, shows its window and ends when closed.
+if [ "$zelvik_here" != "$zelvik" ]; then
+  echo "The $(basename "$(dirname "$(dirname "$zelvik_here")")") build's programs start in the unpacked folder in place of the shipped ones."
+  cp "$zelvik_here" "$unpacked/zelvik.exe"
+  cp "$tool_here" "$unpacked/region-capture.exe"
+fi
 ZELVIK_UNPACKED="Z:${unpacked//\//\\}" "$here/../../scripts/wine-run" "$launch_test" || fail "the unpacked launcher"
 
 exit $failed

@@ -121,6 +121,18 @@ void dragMouse(POINT from, POINT to, Input input) {
     releaseLeft(input);
 }
 
+void flingMouse(POINT from, POINT to) {
+    auto at = [](POINT point) { return std::to_string(point.x) + " " + std::to_string(point.y); };
+    const POINT last = {to.x + 1, to.y};
+    xdotool("mousemove " + at(from) + " mousedown 1 mousemove " + at({(from.x + to.x) / 2, (from.y + to.y) / 2}) +
+            " mousemove " + at(to) + " mouseup 1 mousemove " + at(last));
+    // One xdotool run acts in order: the pointer's last stop comes after the release.
+    waitUntil([&] {
+        POINT cursor;
+        return GetCursorPos(&cursor) && cursor.x == last.x && cursor.y == last.y;
+    }, 5000);
+}
+
 void parkPointer() { moveMouseTo({1000, 740}); }
 
 POINT onScreen(HWND window, int x, int y) {

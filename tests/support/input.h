@@ -36,6 +36,9 @@ void clickAt(POINT screen);
 void rightClickAt(POINT screen);
 // Press, halfway, there, release.
 void dragMouse(POINT from, POINT to, Input input = Input::Wine);
+// The same drag at the X level in one go, faster than a program takes its
+// input, then a pixel on to the right; returns once the X server has had it all.
+void flingMouse(POINT from, POINT to);
 // Parks the pointer on the desktop, away from every window.
 void parkPointer();
 

@@ -3,18 +3,13 @@
 # title (_NET_WM_NAME) is the program's Chinese title.
 set -euo pipefail
 exe=$1
-loader=$("$(dirname "$0")/../../scripts/wine-loader" "$exe")
-export WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-"$loader" "$exe" &
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+source "$scripts/x-display.sh"
+"$scripts/wine-run" "$exe" &
 app=$!
 trap 'kill $app 2>/dev/null || true; wait $app 2>/dev/null || true' EXIT
 expected='Zelvik专业截图1.0'
-for _ in $(seq 150); do
-  window=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$expected\"" | awk '{print $1}' | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "${window:-}" ] || { echo "no X window titled $expected"; xwininfo -root -tree | head -20; exit 1; }
+read -r window _ < <(wait_for_window "\"$expected\"") || { xwininfo -root -tree | head -20; exit 1; }
 name=$(xprop -id "$window" _NET_WM_NAME)
 echo "$name"
 case $name in

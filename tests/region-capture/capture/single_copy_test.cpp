@@ -25,8 +25,14 @@ TEST_F(RegionCaptureSecondCopy, LeavesTheFirstAloneAndBringsItToTheFront) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        elsewhere.activate();
+        // The window manager answers each request for the keyboard in turn, and
+        // the overlay may handle its answer to an earlier one (its own coming
+        // forward) after ours and take the keyboard back: ask again until the
+        // overlay has handled all it had and the test's window has it still.
         ASSERT_TRUE(waitUntil([&] {
+            if (GetForegroundWindow() != elsewhere.hwnd()) elsewhere.activate();
+            DWORD_PTR ignored;
+            SendMessageTimeoutA(session_->overlay(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
             pumpMessages();
             return GetForegroundWindow() == elsewhere.hwnd();
         })) << "the test's window did not get the keyboard";

@@ -5,7 +5,7 @@
 # Usage: ui_language_test.sh TOOL.exe
 set -uo pipefail
 tool=$1
-loader=$("$(dirname "$0")/../../scripts/wine-loader" "$tool")
+loader=$("$(dirname "$0")/../../../scripts/wine-loader" "$tool")
 failed=0
 check() {
   local locale=$1 expected=$2 said code

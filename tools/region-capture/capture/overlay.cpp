@@ -395,7 +395,7 @@ void Overlay::longCapture() {
     }
     // The live screen, not the frozen one, is scrolled and taken.
     ShowWindow(window_, SW_HIDE);
-    finish(runLongCapture(canvasToScreen(selection_.box(), virtualScreen_), options_.jpegQuality));
+    finish(runLongCapture(canvasToScreen(selection_.box(), virtualScreen_), settings_.jpegQuality));
 }
 
 void Overlay::pickColour() {

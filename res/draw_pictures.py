@@ -573,6 +573,48 @@ def write_ico(path, canvases):
     return out
 
 
+def ico_image8(cv):
+    """One 8-bit palette image for an ICO, with only the colours it uses:
+    half-transparent pixels become opaque or clear, as an AND mask can
+    tell no more. A third of the size of the BGRA image."""
+    w, h = cv.w, cv.h
+    opaque = [cv.rgba8(x, y)[3] >= 128 for y in range(h) for x in range(w)]
+    cols, pal = palette_for(cv)
+    index = {c: i for i, c in enumerate(pal)}
+    mask_row = (w + 31) // 32 * 4
+    stride = (w + 3) // 4 * 4
+    pixels = bytearray()
+    mask = bytearray()
+    for y in range(h - 1, -1, -1):
+        bits = bytearray(mask_row)
+        row = bytearray(stride)
+        for x in range(w):
+            if opaque[y * w + x]:
+                row[x] = index[cols[y * w + x]]
+            else:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        pixels += row
+        mask += bits
+    table = b"".join(bytes((b, g, r, 0)) for r, g, b in pal)
+    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 8, 0,
+                         len(pixels) + len(mask), 0, 0, len(pal), 0)
+    return header + table + pixels + mask
+
+
+def write_ico8(path, canvases):
+    images = [ico_image8(cv) for cv in canvases]
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for cv, data in zip(canvases, images):
+        out += struct.pack("<BBBBHHII", cv.w % 256, cv.h % 256, 0, 0, 1, 8,
+                           len(data), offset)
+        offset += len(data)
+    out += b"".join(images)
+    with open(path, "wb") as f:
+        f.write(out)
+    return out
+
+
 def palette_for(cv):
     """Colours actually used, coarsened step by step if over 256."""
     cols = [cv.rgba8(x, y)[:3] for y in range(cv.h) for x in range(cv.w)]
@@ -681,6 +723,10 @@ def main(argv):
     assert struct.unpack_from("<BBBBHHII", data, 22) == (16, 16, 0, 0, 1, 32,
                                                          1128, 4302)
     print("app.ico %d bytes" % len(data))
+    # The capture tool carries the same pictures in 8-bit colour: its size
+    # is tight, and its windows show the icon small.
+    data = write_ico8(os.path.join(HERE, "tool.ico"), icons)
+    print("tool.ico %d bytes" % len(data))
 
     tabs = {}
     for state in ("normal", "hover", "pressed"):

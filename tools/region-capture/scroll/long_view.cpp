@@ -65,7 +65,9 @@ LRESULT LongView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         wheelRest_ %= WHEEL_DELTA;
         return 0;
     case WM_VSCROLL: {
-        SCROLLINFO info = {sizeof info, SIF_TRACKPOS};
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_TRACKPOS;
         GetScrollInfo(window_, SB_VERT, &info);
         switch (LOWORD(wParam)) {
         case SB_LINEUP: scrollTo(top_ - LINE); break;

@@ -28,26 +28,31 @@ TEST_F(Controls, ButtonsShowHoverAndPressedPicturesAndAReleaseOutsideIsNoClick) 
         const HWND hwnd = control(button.id);
         const POINT over = middleOf(hwnd);
         const POINT away = {over.x, over.y + 200};  // below the launcher's window
+        // The pointer moves at the X level: moved by SendInput, the X pointer
+        // enters the launcher's window, and the launcher, handling that
+        // crossing late, may put Wine's pointer back where it entered after
+        // the test has moved it on.
+        const Input x = Input::X;
         EXPECT_TRUE(shows(hwnd, button.normal));
-        moveMouseTo(over);
+        moveMouseTo(over, x);
         EXPECT_TRUE(shows(hwnd, button.hover));
-        pressLeft();
+        pressLeft(x);
         EXPECT_TRUE(shows(hwnd, button.pressed));
         // Held and dragged off: normal; back on: pressed again, as it keeps the capture.
-        moveMouseTo(away);
+        moveMouseTo(away, x);
         EXPECT_TRUE(shows(hwnd, button.normal));
-        moveMouseTo(over);
+        moveMouseTo(over, x);
         EXPECT_TRUE(shows(hwnd, button.pressed));
-        moveMouseTo(away);
+        moveMouseTo(away, x);
         EXPECT_TRUE(shows(hwnd, button.normal));
-        releaseLeft();
+        releaseLeft(x);
         // Coming back without the button held shows hover: the release was handled.
-        moveMouseTo(over);
+        moveMouseTo(over, x);
         EXPECT_TRUE(shows(hwnd, button.hover));
         EXPECT_TRUE(launcher.running());
         EXPECT_TRUE(IsWindowVisible(launcher.main()));
         EXPECT_FALSE(IsIconic(launcher.main()));
-        moveMouseTo(away);
+        moveMouseTo(away, x);
         EXPECT_TRUE(shows(hwnd, button.normal));
     }
 }

@@ -559,12 +559,12 @@ def ico_image(cv):
     return data
 
 
-def write_ico(path, canvases):
-    images = [ico_image(cv) for cv in canvases]
+def write_ico(path, canvases, image=ico_image, bits=32):
+    images = [image(cv) for cv in canvases]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for cv, data in zip(canvases, images):
-        out += struct.pack("<BBBBHHII", cv.w % 256, cv.h % 256, 0, 0, 1, 32,
+        out += struct.pack("<BBBBHHII", cv.w % 256, cv.h % 256, 0, 0, 1, bits,
                            len(data), offset)
         offset += len(data)
     out += b"".join(images)
@@ -599,20 +599,6 @@ def ico_image8(cv):
     header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 8, 0,
                          len(pixels) + len(mask), 0, 0, len(pal), 0)
     return header + table + pixels + mask
-
-
-def write_ico8(path, canvases):
-    images = [ico_image8(cv) for cv in canvases]
-    out = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for cv, data in zip(canvases, images):
-        out += struct.pack("<BBBBHHII", cv.w % 256, cv.h % 256, 0, 0, 1, 8,
-                           len(data), offset)
-        offset += len(data)
-    out += b"".join(images)
-    with open(path, "wb") as f:
-        f.write(out)
-    return out
 
 
 def palette_for(cv):
@@ -725,7 +711,7 @@ def main(argv):
     print("app.ico %d bytes" % len(data))
     # The capture tool carries the same pictures in 8-bit colour: its size
     # is tight, and its windows show the icon small.
-    data = write_ico8(os.path.join(HERE, "tool.ico"), icons)
+    data = write_ico(os.path.join(HERE, "tool.ico"), icons, ico_image8, 8)
     print("tool.ico %d bytes" % len(data))
 
     tabs = {}

@@ -492,6 +492,9 @@ def toolbar_shapes():
             union(box(5, 3.4, 10.4, 6.6), box(4.4, 9, 11.6, 12.6))),  # save
         union(segment(3, 8.5, 6.5, 12, 1.0),
               segment(6.5, 12, 13, 4, 1.0)),                         # copy
+        union(cut(box(3, 1, 13, 15, 1.0), box(4.6, 2.6, 11.4, 13.4)),
+              box(7.2, 4, 8.8, 9),
+              polygon([(5, 8.5), (11, 8.5), (8, 12)])),              # long capture
     ]
 
 
@@ -556,18 +559,46 @@ def ico_image(cv):
     return data
 
 
-def write_ico(path, canvases):
-    images = [ico_image(cv) for cv in canvases]
+def write_ico(path, canvases, image=ico_image, bits=32):
+    images = [image(cv) for cv in canvases]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for cv, data in zip(canvases, images):
-        out += struct.pack("<BBBBHHII", cv.w % 256, cv.h % 256, 0, 0, 1, 32,
+        out += struct.pack("<BBBBHHII", cv.w % 256, cv.h % 256, 0, 0, 1, bits,
                            len(data), offset)
         offset += len(data)
     out += b"".join(images)
     with open(path, "wb") as f:
         f.write(out)
     return out
+
+
+def ico_image8(cv):
+    """One 8-bit palette image for an ICO, with only the colours it uses:
+    half-transparent pixels become opaque or clear, as an AND mask can
+    tell no more. A third of the size of the BGRA image."""
+    w, h = cv.w, cv.h
+    opaque = [cv.rgba8(x, y)[3] >= 128 for y in range(h) for x in range(w)]
+    cols, pal = palette_for(cv)
+    index = {c: i for i, c in enumerate(pal)}
+    mask_row = (w + 31) // 32 * 4
+    stride = (w + 3) // 4 * 4
+    pixels = bytearray()
+    mask = bytearray()
+    for y in range(h - 1, -1, -1):
+        bits = bytearray(mask_row)
+        row = bytearray(stride)
+        for x in range(w):
+            if opaque[y * w + x]:
+                row[x] = index[cols[y * w + x]]
+            else:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        pixels += row
+        mask += bits
+    table = b"".join(bytes((b, g, r, 0)) for r, g, b in pal)
+    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 8, 0,
+                         len(pixels) + len(mask), 0, 0, len(pal), 0)
+    return header + table + pixels + mask
 
 
 def palette_for(cv):
@@ -678,6 +709,10 @@ def main(argv):
     assert struct.unpack_from("<BBBBHHII", data, 22) == (16, 16, 0, 0, 1, 32,
                                                          1128, 4302)
     print("app.ico %d bytes" % len(data))
+    # The capture tool carries the same pictures in 8-bit colour: its size
+    # is tight, and its windows show the icon small.
+    data = write_ico(os.path.join(HERE, "tool.ico"), icons, ico_image8, 8)
+    print("tool.ico %d bytes" % len(data))
 
     tabs = {}
     for state in ("normal", "hover", "pressed"):

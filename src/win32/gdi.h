@@ -23,10 +23,12 @@ struct IconTraits : NullIsEmpty {
 };
 using UniqueIcon = Owned<HICON, IconTraits>;
 
-// A DC from GetDC, given back with ReleaseDC.
+// A DC from GetDC (or, for the whole window with its frame, GetWindowDC),
+// given back with ReleaseDC.
 class WindowDc {
 public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    explicit WindowDc(HWND window, bool whole = false)
+        : window_(window), dc_(whole ? GetWindowDC(window) : GetDC(window)) {}
     ~WindowDc() {
         if (dc_) ReleaseDC(window_, dc_);
     }

@@ -39,6 +39,13 @@ struct HeapMemoryTraits : NullIsEmpty {
 };
 using HeapMemory = Owned<void*, HeapMemoryTraits>;
 
+// A FindFirstFile search, closed with FindClose.
+struct FindTraits {
+    static bool valid(HANDLE search) { return KernelHandleTraits::valid(search); }
+    static bool free(HANDLE search) { return FindClose(search) != 0; }
+};
+using FindHandle = Owned<HANDLE, FindTraits>;
+
 // Global memory locked for a scope.
 class LockedGlobal {
 public:

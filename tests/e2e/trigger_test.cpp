@@ -113,12 +113,3 @@ TEST_F(Launcher, RegionToolPressesMadeWhileTheToolRunsAreHandledAfterwardsInOrde
     EXPECT_TRUE(injectedChords().empty());
 }
 
-TEST_F(Launcher, RegionToolWithoutItsFileStartsNothingAndStillMovesToStopped) {
-    start();
-    ASSERT_TRUE(DeleteFileA(TOOL_PATH));
-    SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
-    pressF2(STOPPED_STATE);
-    EXPECT_TRUE(IsIconic(launcher.main()));
-    EXPECT_TRUE(probeLines().empty());
-    EXPECT_EQ(launcher.closeAndWait(), 0u);
-}

@@ -39,6 +39,8 @@ TEST(SimulateKeys, ChordsArePressedThenReleasedInSlotOrder) {
          {{VK_CONTROL, false}, {'B', false}, {VK_CONTROL, true}, {'B', true}}},
         {"an empty text sends nothing for its slot", [] { simulateKeys("", VK_SNAPSHOT, ""); },
          {{VK_SNAPSHOT, false}, {VK_SNAPSHOT, true}}},
+        {"a first key of zero is still pressed and released", [] { simulateKeys(0, VK_SNAPSHOT); },
+         {{0, false}, {VK_SNAPSHOT, false}, {0, true}, {VK_SNAPSHOT, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,20 +59,6 @@ TEST(SimulateKeys, ChordsArePressedThenReleasedInSlotOrder) {
             EXPECT_EQ(seen[i].extraInfo, 0u);
         }
     }
-}
-
-TEST(SimulateKeys, AFirstKeyOfZeroIsStillPressedAndReleased) {
-    KeyRecorder recorder;
-    simulateKeys(0, VK_SNAPSHOT);
-    const std::vector<KeyEvent> seen = recorder.eventsAfterMarker();
-    SCOPED_TRACE(describe(seen));
-    ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(seen[0].vkCode, 0u);
-    EXPECT_FALSE(seen[0].up);
-    EXPECT_EQ(seen[1].vkCode, static_cast<uint32_t>(VK_SNAPSHOT));
-    EXPECT_EQ(seen[2].vkCode, 0u);
-    EXPECT_TRUE(seen[2].up);
-    EXPECT_EQ(seen[3].vkCode, static_cast<uint32_t>(VK_SNAPSHOT));
 }
 
 TEST(PerformCapture, ActsOnlyForTheThreeMethods) {

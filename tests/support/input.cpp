@@ -29,10 +29,14 @@ LONG normalised(int value, int origin, int extent) {
     return static_cast<LONG>((static_cast<long long>(value - origin) * 65536 + extent - 1) / extent);
 }
 
+bool leftHeld() { return GetAsyncKeyState(VK_LBUTTON) < 0; }
+
+}  // namespace
+
 // Wine starts a Unix program like any other but cannot wait for its end, so
 // callers wait for its effect instead.
-void xdotool(const std::string& arguments) {
-    std::string commandLine = std::string(ZELVIK_XDOTOOL) + " " + arguments;
+void runUnixProgram(const std::string& program, const std::string& arguments) {
+    std::string commandLine = program + " " + arguments;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started = {};
@@ -42,9 +46,7 @@ void xdotool(const std::string& arguments) {
     CloseHandle(started.hProcess);
 }
 
-bool leftHeld() { return GetAsyncKeyState(VK_LBUTTON) < 0; }
-
-}  // namespace
+void xdotool(const std::string& arguments) { runUnixProgram(ZELVIK_XDOTOOL, arguments); }
 
 void pressKey(WORD virtualKey) {
     INPUT inputs[] = {keyInput(virtualKey, false), keyInput(virtualKey, true)};

@@ -1,12 +1,21 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
 // Keys and the mouse as a user gives them. Input::Wine is real input through
 // SendInput, which Wine delivers to its windows; Input::X is real input at the
 // X level (xdotool), which a window manager sees too: it activates the window
 // clicked and moves the window dragged, and a window holding the mouse capture
 // hears nothing of moves over another thread's windows, as on Windows.
 enum class Input { Wine, X };
+
+// Starts a Unix program ("Z:/bin/sh") with its arguments; it does not wait for its end.
+void runUnixProgram(const std::string& program, const std::string& arguments);
+// Runs xdotool with the arguments ("key ctrl+c", "click --repeat 2 1"): input
+// at the X level, to the window that the window manager gave the keyboard.
+// It does not wait: callers wait for the effect.
+void xdotool(const std::string& arguments);
 
 // Down and up.
 void pressKey(WORD virtualKey);

@@ -14,6 +14,7 @@
 #include "capture/single_instance.h"
 #include "base/texts.h"
 #include "cli/unattended.h"
+#include "output/whole_picture.h"
 #include "capture/window_finder.h"
 
 // Region capture: freezes the whole virtual screen, lets the user choose a
@@ -60,24 +61,17 @@ int refuse(const WideText& text, bool boxAllowed, int exitCode) {
     return exitCode;
 }
 
-void copyPin(HWND owner, const Picture& picture) {
-    reportCopy(owner, copyToClipboard(owner, picture, Box{0, 0, picture.width(), picture.height()}));
-}
-
-void savePin(HWND owner, const Picture& picture) {
-    const WideText path = askSavePath(owner);
-    if (!path.length()) return;
-    const DWORD error = savePicture(picture, Box{0, 0, picture.width(), picture.height()}, path.text(),
-                                    DEFAULT_JPEG_QUALITY);
-    if (error) MessageBoxW(owner, saveFailureText(path.text(), error).text(), texts().title, MB_OK | MB_ICONERROR);
-}
+void copyPin(HWND owner, const Picture& picture) { copyWholePicture(owner, picture); }
+void savePin(HWND owner, const Picture& picture) { saveWholePicture(owner, picture, DEFAULT_JPEG_QUALITY); }
 
 // The tool started again by itself to show a pin: no overlay, no claim.
 int runPin(const wchar_t* sectionText) {
     static const PinCommands commands = {copyPin, savePin};
     HANDLE section = nullptr;
-    if (!parsePinHandle(sectionText, section)) return EXIT_BAD_ARGUMENTS;
-    return runPinMode(section, commands) ? EXIT_TAKEN : EXIT_START_FAILED;
+    if (!parsePinHandle(sectionText, section))
+        return refuse(formatText(texts().badArguments, {texts().pinNeedsHandle}), true, EXIT_BAD_ARGUMENTS);
+    if (!runPinMode(section, commands)) return refuse(formatText(texts().pinFailed, {}), true, EXIT_START_FAILED);
+    return EXIT_TAKEN;
 }
 
 int runInteractive(const Options& options, const Box& screen) {
@@ -90,7 +84,9 @@ int runInteractive(const Options& options, const Box& screen) {
     // The picture is taken before anything of ours is on screen.
     Picture frozen;
     Picture back;
-    if (!grabScreen(frozen, screen) || !back.create(screen.width(), screen.height()))
+    if (!grabScreen(frozen, screen))
+        return refuse(formatText(grabFailureText(frozen), {}), boxAllowed, EXIT_START_FAILED);
+    if (!back.create(screen.width(), screen.height()))
         return refuse(formatText(texts().grabFailed, {}), boxAllowed, EXIT_START_FAILED);
     WindowFinder windows;
     windows.snapshot();

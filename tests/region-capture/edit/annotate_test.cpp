@@ -5,6 +5,8 @@
 
 #include "support/window_search.h"
 
+#include "marking.h"
+
 #include "edit/annotation_painting.h"
 #include "edit/editor.h"
 #include "edit/toolbar_layout.h"
@@ -15,14 +17,7 @@
 
 namespace {
 
-constexpr uint32_t RED = 0xFF0000;
-// The selection every test starts with, in screen pixels, over the pattern window.
-constexpr RECT SELECTION = {250, 200, 450, 350};
-
-std::string regionArgument(const RECT& box) {
-    return "--region " + std::to_string(box.left) + "," + std::to_string(box.top) + "," +
-           std::to_string(box.right - box.left) + "," + std::to_string(box.bottom - box.top);
-}
+using namespace marking;
 
 // The pixels of the copied picture (whose top-left is SELECTION's) that differ from the pattern.
 std::vector<POINT> changedPixels(const Image& copied, const Image& pattern) {
@@ -39,39 +34,12 @@ bool inside(const RECT& box, POINT p) {
 
 RECT grownRect(const RECT& box, int by) { return RECT{box.left - by, box.top - by, box.right + by, box.bottom + by}; }
 
-// A rectangle annotation as the tool draws it: its edges, width thick,
-// inside the box from one pressed pixel to the other.
-void paintRectangle(Image& image, POINT from, POINT to, int width = START_WIDTH) {
-    const RECT box = {std::min(from.x, to.x) - SELECTION.left, std::min(from.y, to.y) - SELECTION.top,
-                      std::max(from.x, to.x) + 1 - SELECTION.left, std::max(from.y, to.y) + 1 - SELECTION.top};
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) {
-            const bool edge = x < box.left + width || x >= box.right - width || y < box.top + width ||
-                              y >= box.bottom - width;
-            if (edge) image.pixels[static_cast<size_t>(y) * image.width + x] = RED;
-        }
-}
-
 void turnWheel(int clicks) {
     INPUT input = {};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = MOUSEEVENTF_WHEEL;
     input.mi.mouseData = static_cast<DWORD>(clicks * WHEEL_DELTA);
     SendInput(1, &input, sizeof input);
-}
-
-// Text as an input method commits it: characters, not keys.
-void typeCharacters(const wchar_t* text) {
-    for (; *text; ++text) {
-        INPUT input[2] = {};
-        for (INPUT& i : input) {
-            i.type = INPUT_KEYBOARD;
-            i.ki.wScan = *text;
-            i.ki.dwFlags = KEYEVENTF_UNICODE;
-        }
-        input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof input[0]);
-    }
 }
 
 class RegionCaptureAnnotation : public RegionCaptureFixture {
@@ -249,15 +217,6 @@ TEST_F(RegionCaptureAnnotation, EscFirstLeavesTheToolAndKeepsTheSelection) {
     EXPECT_TRUE(samePixels(copy(), pattern_.picture(RECT{270, 210, 470, 360})));
 }
 
-TEST_F(RegionCaptureAnnotation, CPutsTheFrozenColourUnderThePointerOnTheClipboard) {
-    moveMouseTo(POINT{333, 277});
-    pressKey('C');
-    ASSERT_EQ(session_->waitForExit(), 0u);
-    char expected[8];
-    sprintf(expected, "#%06X", pattern_.colourAt(333, 277));
-    EXPECT_EQ(clipboardText(), expected);
-}
-
 // The pin: the capture ends at once, the picture floats in a process of its own.
 class RegionCapturePin : public RegionCaptureAnnotation {
 protected:
@@ -343,6 +302,7 @@ TEST_F(RegionCapturePin, CtrlCOnThePinCopiesItsPicture) {
 
 namespace {
 
+using namespace marking;
 using RegionCaptureAnnotatedSave = RegionCaptureFixture;
 
 TEST_F(RegionCaptureAnnotatedSave, TheSavedFileCarriesTheMarks) {

@@ -15,7 +15,9 @@ Annotation shape(Tool tool, int x) {
 }
 
 void add(AnnotationList& list, Tool tool, int x) {
-    ASSERT_TRUE(list.open(shape(tool, x)));
+    Annotation a = shape(tool, x);
+    if (tool == Tool::Step) a.number = list.nextStepNumber();
+    ASSERT_TRUE(list.open(a));
     list.close();
 }
 
@@ -53,7 +55,7 @@ TEST(RegionCaptureHistory, StrokePointsAndTextSurviveUndoRedoAndAreDroppedWithTh
     list.close();
     ASSERT_TRUE(list.open(shape(Tool::Text, 0)));
     for (wchar_t c : {L'中', L'文', wchar_t(0xD83D), wchar_t(0xDE00)}) ASSERT_TRUE(list.addChar(c));
-    list.removeChar();  // the whole surrogate pair goes
+    list.removeChars(2, 2);
     list.close();
     EXPECT_EQ(list.at(1).charCount, 2);
     EXPECT_EQ(list.chars(list.at(1))[1], L'文');

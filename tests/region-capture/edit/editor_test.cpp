@@ -78,7 +78,7 @@ TEST_F(EditorTest, TextIsTypedUntilEndedAndEscLeavesTextThenToolThenNothing) {
     editor.release(Point{150, 150}, false);
     EXPECT_TRUE(editor.typing());
     for (wchar_t c : {L'截', L'图', L'x'}) editor.type(c);
-    editor.erase();
+    editor.text().eraseBefore();
     EXPECT_EQ(list.count(), 0);  // still being typed
     EXPECT_TRUE(editor.leaveTool());
     ASSERT_EQ(list.count(), 1);
@@ -89,19 +89,38 @@ TEST_F(EditorTest, TextIsTypedUntilEndedAndEscLeavesTextThenToolThenNothing) {
     EXPECT_FALSE(editor.leaveTool());
 }
 
-TEST_F(EditorTest, UndoDuringTypingDropsTheTextAndRedoBringsBackTheLastUndone) {
+TEST_F(EditorTest, UndoDuringTypingUndoesOneEditThenGoesOnToTheMarks) {
     drag(Tool::Rectangle, Point{150, 150}, Point{200, 200});
     editor.chooseTool(Tool::Text);
     editor.press(Point{250, 250}, SELECTION);
     editor.type(L'a');
+    editor.type(L'b');
+    EXPECT_TRUE(editor.undo());
+    EXPECT_TRUE(editor.typing());
+    EXPECT_EQ(editor.draft()->charCount, 1);
+    EXPECT_TRUE(editor.redo());
+    EXPECT_EQ(editor.draft()->charCount, 2);
+    EXPECT_TRUE(editor.undo());
+    EXPECT_TRUE(editor.undo());
+    EXPECT_TRUE(editor.typing());
+    // Nothing typed is left: the next undo ends the empty text and takes the rectangle.
     EXPECT_TRUE(editor.undo());
     EXPECT_FALSE(editor.typing());
-    EXPECT_EQ(list.count(), 1);
-    EXPECT_TRUE(editor.undo());
     EXPECT_EQ(list.count(), 0);
     EXPECT_TRUE(editor.redo());
-    EXPECT_EQ(list.count(), 1);
+    ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.at(0).tool, Tool::Rectangle);
+}
+
+TEST_F(EditorTest, StartingOverHidesTheMarksAndANewMarkForgetsThem) {
+    drag(Tool::Rectangle, Point{150, 150}, Point{200, 200});
+    drag(Tool::Step, Point{250, 250}, Point{250, 250});
+    editor.startOver();
+    EXPECT_EQ(list.count(), 0);
+    drag(Tool::Step, Point{150, 150}, Point{150, 150});
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.at(0).number, 1);
+    EXPECT_FALSE(list.canRedo());
 }
 
 TEST_F(EditorTest, TheDraftsRepaintCoversWhereItWasAndWhereItIsNow) {

@@ -4,7 +4,7 @@ namespace {
 
 const Texts ENGLISH = {
     L"Region capture",
-    L"Usage: region-capture [--out FILE] [--region X,Y,W,H] [--delay SECONDS] [--quality N] [--help]\n"
+    L"Usage: region-capture [--out FILE] [--region X,Y,W,H] [--scroll] [--delay SECONDS] [--quality N] [--help]\n"
     L"\n"
     L"Drag a rectangle, or click a window (with Ctrl: a control). Then:\n"
     L"  Enter, a double-click or Ctrl+C: copy it to the clipboard\n"
@@ -13,6 +13,7 @@ const Texts ENGLISH = {
     L"  R E A L P M T B N: rectangle, ellipse, arrow, line, pen, marker, text, mosaic, numbered steps\n"
     L"    (Shift: square, round, 45 degrees; wheel or [ ]: width; Ctrl+Z, Ctrl+Y: undo, redo)\n"
     L"  F3: pin it to the screen; C: copy the colour under the pointer as #RRGGBB\n"
+    L"  S: long capture: scroll the window under it and take all of it (Esc or a click stops)\n"
     L"  Esc: leave the tool; then drop the selection, or quit (also a right-click)\n"
     L"\n"
     L"--out FILE: save to FILE instead of copying. The extension chooses the format:\n"
@@ -20,6 +21,7 @@ const Texts ENGLISH = {
     L"--region X,Y,W,H: the rectangle in screen pixels. It must lie wholly on the screen:\n"
     L"    a region partly outside is refused, never clipped.\n"
     L"    With both --out and --region nothing is shown: the region is saved and the tool exits.\n"
+    L"--scroll: with --out and --region, a long capture of what scrolls under the region.\n"
     L"--delay SECONDS: wait that long (0 to 3600) before the screen is taken.\n"
     L"--quality N: JPEG quality from 1 to 100, 90 when not given.\n"
     L"--help: this text.\n"
@@ -51,6 +53,7 @@ const Texts ENGLISH = {
     L"Another copy is already choosing a region; it was brought to the front.",
     L"The screen is too large to take: %1 pixels.",
     L"The screen could not be taken: not enough memory.",
+    L"The screen could not be read: the display is locked, disconnected or gone.",
     L"The window could not be made; the tool cannot start.",
     L"Another program is using the clipboard, so nothing was copied.\nThe selection is kept: press Enter again later.",
     L"The picture could not be put on the clipboard (not enough memory?).",
@@ -61,6 +64,7 @@ const Texts ENGLISH = {
     L"PNG picture (*.png)\0*.png\0JPEG picture (*.jpg)\0*.jpg;*.jpeg\0BMP picture (*.bmp)\0*.bmp\0",
     L"Capture",
     L"The picture could not be pinned to the screen.",
+    L"--pin takes only a picture that the tool hands over",
     {
         L"Rectangle (R)",
         L"Ellipse (E)",
@@ -79,15 +83,21 @@ const Texts ENGLISH = {
         L"White",
         L"Undo (Ctrl+Z)",
         L"Redo (Ctrl+Y)",
+        L"Long capture: scroll the window and take it all (S)",
         L"Pin to the screen (F3)",
         L"Save (Ctrl+S)",
         L"Copy (Enter)",
     },
+    L"&Copy\tCtrl+C\0&Save...\tCtrl+S\0&Zoom to 100 %\0C&lose\tEsc\0Close &all pins\0",
+    L"Long capture - Enter: copy, Ctrl+S: save, F3: pin, Esc: drop",
+    L"The long capture stopped at its limit of %1 pixels.",
+    L"The content changed other than by scrolling; the long capture ends there.",
+    L"The long capture failed: not enough memory, or the screen could not be read.",
 };
 
 const Texts CHINESE = {
     L"区域截图",
-    L"用法: region-capture [--out 文件] [--region X,Y,W,H] [--delay 秒数] [--quality N] [--help]\n"
+    L"用法: region-capture [--out 文件] [--region X,Y,W,H] [--scroll] [--delay 秒数] [--quality N] [--help]\n"
     L"\n"
     L"拖动鼠标选择区域，或单击选取窗口（按住 Ctrl 选取控件）。然后：\n"
     L"  Enter、双击或 Ctrl+C: 复制到剪贴板\n"
@@ -96,6 +106,7 @@ const Texts CHINESE = {
     L"  R E A L P M T B N: 矩形、椭圆、箭头、直线、画笔、荧光笔、文字、马赛克、序号\n"
     L"    （Shift: 正方形、圆、45 度；滚轮或 [ ]: 粗细；Ctrl+Z、Ctrl+Y: 撤销、重做）\n"
     L"  F3: 钉在屏幕上；C: 复制指针下的颜色 (#RRGGBB)\n"
+    L"  S: 长截图：滚动选区下的窗口，截取全部内容（Esc 或单击停止）\n"
     L"  Esc: 退出当前工具；再按取消选区或退出（右键亦可）\n"
     L"\n"
     L"--out 文件: 保存到该文件，不复制。扩展名决定格式：\n"
@@ -103,6 +114,7 @@ const Texts CHINESE = {
     L"--region X,Y,W,H: 区域（屏幕像素）。必须完全在屏幕上：\n"
     L"    部分超出屏幕的区域会被拒绝，不会被裁剪。\n"
     L"    同时给出 --out 和 --region 时不显示任何窗口：保存该区域后退出。\n"
+    L"--scroll: 与 --out 和 --region 一起使用时，对区域下滚动的内容进行长截图。\n"
     L"--delay 秒数: 截取屏幕前等待的秒数（0 到 3600）。\n"
     L"--quality N: JPEG 质量，1 到 100，默认 90。\n"
     L"--help: 显示本说明。\n"
@@ -134,6 +146,7 @@ const Texts CHINESE = {
     L"已有另一个实例在选择区域，已将其切换到前台。",
     L"屏幕太大，无法截取：%1 像素。",
     L"无法截取屏幕：内存不足。",
+    L"无法读取屏幕：显示器已锁定、已断开或不可用。",
     L"无法创建窗口，截图工具无法启动。",
     L"剪贴板正被其他程序占用，未能复制。\n选区已保留，请稍后再按 Enter。",
     L"无法把图片放到剪贴板上（内存不足？）。",
@@ -144,6 +157,7 @@ const Texts CHINESE = {
     L"PNG 图片 (*.png)\0*.png\0JPEG 图片 (*.jpg)\0*.jpg;*.jpeg\0BMP 图片 (*.bmp)\0*.bmp\0",
     L"截图",
     L"无法把图片钉在屏幕上。",
+    L"--pin 只接受截图工具钉图时自己交给的图片",
     {
         L"矩形 (R)",
         L"椭圆 (E)",
@@ -162,10 +176,16 @@ const Texts CHINESE = {
         L"白色",
         L"撤销 (Ctrl+Z)",
         L"重做 (Ctrl+Y)",
+        L"长截图：滚动窗口截取全部内容 (S)",
         L"钉在屏幕上 (F3)",
         L"保存 (Ctrl+S)",
         L"复制 (Enter)",
     },
+    L"复制(&C)\tCtrl+C\0保存(&S)...\tCtrl+S\0缩放到 100%(&Z)\0关闭(&L)\tEsc\0关闭全部贴图(&A)\0",
+    L"长截图 - Enter: 复制，Ctrl+S: 保存，F3: 钉住，Esc: 放弃",
+    L"长截图已达 %1 像素的长度上限。",
+    L"内容的变化不是滚动，长截图到此为止。",
+    L"长截图失败：内存不足或无法读取屏幕。",
 };
 
 }  // namespace

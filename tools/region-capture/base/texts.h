@@ -2,7 +2,7 @@
 #include <windows.h>
 
 // The toolbar's buttons (edit/toolbar_layout.cpp), each with its tooltip.
-constexpr int TOOLBAR_TIP_COUNT = 20;
+constexpr int TOOLBAR_TIP_COUNT = 21;
 
 // What the tool says, in the user's UI language: Chinese where it is
 // Chinese, English elsewhere. %1, %2 … mark where formatText puts values.
@@ -24,6 +24,7 @@ struct Texts {
     const wchar_t* alreadyRunning;
     const wchar_t* screenTooLarge;    // %1: width × height
     const wchar_t* grabFailed;
+    const wchar_t* screenUnreadable;
     const wchar_t* noWindow;
     const wchar_t* clipboardBusy;
     const wchar_t* clipboardFailed;
@@ -34,7 +35,13 @@ struct Texts {
     const wchar_t* saveFilter;        // pairs of texts, each ending with \0
     const wchar_t* defaultNamePrefix;
     const wchar_t* pinFailed;
+    const wchar_t* pinNeedsHandle;
     const wchar_t* toolbarTips[TOOLBAR_TIP_COUNT];  // one per toolbar button, in its order
+    const wchar_t* pinMenu;           // copy, save, 100 %, close, close all: each ending with \0
+    const wchar_t* longViewTitle;     // the long capture's window: what its keys do
+    const wchar_t* longLimitReached;  // %1: the limit in pixels
+    const wchar_t* longNotJoined;     // the content changed other than by scrolling
+    const wchar_t* longFailed;        // nothing could be taken
 };
 
 // The texts for a UI language (a LANGID).

@@ -8,7 +8,7 @@ KeyAction actionForKey(unsigned virtualKey, bool ctrl, bool shift) {
     case VK_RETURN: return KeyAction{KeyCommand::Copy, 0, 0};
     case VK_ESCAPE: return KeyAction{KeyCommand::Cancel, 0, 0};
     case 'C': return KeyAction{ctrl ? KeyCommand::Copy : KeyCommand::None, 0, 0};
-    case 'S': return KeyAction{ctrl ? KeyCommand::Save : KeyCommand::None, 0, 0};
+    case 'S': return KeyAction{ctrl ? KeyCommand::Save : shift ? KeyCommand::None : KeyCommand::LongCapture, 0, 0};
     case VK_LEFT: dx = -1; break;
     case VK_RIGHT: dx = 1; break;
     case VK_UP: dy = -1; break;

@@ -14,9 +14,12 @@
 #include "capture/single_instance.h"
 #include "base/resource.h"
 #include "base/texts.h"
+#include "scroll/long_capture.h"
 #include "win32/window_proc.h"
 
 namespace {
+
+constexpr UINT_PTR CARET_TIMER = 1;
 
 Point pointOf(LPARAM lParam) { return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
@@ -70,7 +73,9 @@ bool Overlay::create() {
     window_ = CreateWindowExW(WS_EX_TOPMOST, OVERLAY_CLASS, texts().title, WS_POPUP, virtualScreen_.left,
                               virtualScreen_.top, virtualScreen_.width(), virtualScreen_.height(), owner,
                               nullptr, instance, this);
-    return window_ != nullptr;
+    if (!window_) return false;
+    allowInputMethod(window_, false);
+    return true;
 }
 
 int Overlay::run() {
@@ -96,7 +101,11 @@ LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP: onButtonUp(pointOf(lParam)); return 0;
     case WM_LBUTTONDBLCLK: onDoubleClick(pointOf(lParam)); return 0;
     // On release, so that the button's release does not land in the window below.
-    case WM_RBUTTONUP: cancel(); return 0;
+    // Like Esc: the text or the tool first, then the selection, then the end.
+    case WM_RBUTTONUP:
+        if (editing_.escape()) refresh();
+        else cancel();
+        return 0;
     case WM_KEYDOWN: onKeyDown(static_cast<unsigned>(wParam)); return 0;
     // Typed text, from the keyboard or an input method, comes as UTF-16 characters.
     case WM_CHAR: onCharacter(static_cast<wchar_t>(wParam)); return 0;
@@ -116,6 +125,12 @@ LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         refresh();
         return 0;
     case WM_COME_FORWARD: comeForward(); return 0;
+    case WM_TIMER:
+        if (wParam == CARET_TIMER) {
+            editing_.blink();
+            refresh();
+        }
+        return 0;
     case WM_DESTROY: PostQuitMessage(exitCode_); return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -144,8 +159,10 @@ void Overlay::onButtonDown(Point p) {
     const bool onGrip = grip != Grip::Outside && grip != Grip::Inside && !editing_.overToolbar(pointer_);
     EditorRequest request = EditorRequest::NotMine;
     if (!onGrip) request = editing_.press(pointer_);
-    if (editing_.typing()) placeInputMethodWindow(window_, editing_.textPlace());
-    if (request == EditorRequest::NotMine) selection_.press(pointer_);
+    if (request == EditorRequest::NotMine) {
+        selection_.press(pointer_);
+        if (selection_.phase() == Phase::Pressed) editing_.startOver();  // a new selection starts clean
+    }
     refresh();
     if (request != EditorRequest::NotMine && request != EditorRequest::Handled) {
         if (GetCapture() == window_) ReleaseCapture();
@@ -197,6 +214,7 @@ void Overlay::onKeyDown(unsigned virtualKey) {
     case KeyCommand::Copy: take(); break;
     case KeyCommand::Save: saveWithDialog(); break;
     case KeyCommand::Cancel: cancel(); break;
+    case KeyCommand::LongCapture: longCapture(); break;
     case KeyCommand::Move:
         if (selection_.phase() == Phase::Selected) {
             selection_.moveBy(action.dx, action.dy);
@@ -271,6 +289,16 @@ Frame Overlay::currentFrame() {
 }
 
 void Overlay::refresh() {
+    // The input method has the keys only while a text is typed; otherwise
+    // the tool's letters would start a composition.
+    if (editing_.typing() != inputMethodAllowed_) {
+        inputMethodAllowed_ = editing_.typing();
+        allowInputMethod(window_, inputMethodAllowed_);
+        if (inputMethodAllowed_) placeInputMethodWindow(window_, editing_.textPlace());
+        // The caret blinks while a text is typed.
+        if (inputMethodAllowed_) SetTimer(window_, CARET_TIMER, GetCaretBlinkTime(), nullptr);
+        else KillTimer(window_, CARET_TIMER);
+    }
     editing_.follow(selection_.box(), selection_.phase() == Phase::Selected);
     Box edits[MAX_EDITING_DAMAGE];
     const int editCount = editing_.takeDamage(edits);
@@ -336,6 +364,7 @@ void Overlay::perform(EditorRequest request) {
     case EditorRequest::Copy: take(); break;
     case EditorRequest::Save: saveWithDialog(); break;
     case EditorRequest::Pin: pin(); break;
+    case EditorRequest::LongCapture: longCapture(); break;
     case EditorRequest::PickColour: pickColour(); break;
     default: break;
     }
@@ -359,6 +388,16 @@ void Overlay::pin() {
     showMessage(texts().pinFailed, MB_ICONERROR);
 }
 
+void Overlay::longCapture() {
+    if (selection_.phase() != Phase::Selected) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    // The live screen, not the frozen one, is scrolled and taken.
+    ShowWindow(window_, SW_HIDE);
+    finish(runLongCapture(canvasToScreen(selection_.box(), virtualScreen_), settings_.jpegQuality));
+}
+
 void Overlay::pickColour() {
     // The colour of the screen as it was, not of the dimmed overlay.
     wchar_t decimal[32], hex[16];
@@ -371,6 +410,7 @@ void Overlay::cancel() {
     const bool dropped = selection_.drop();
     if (GetCapture() == window_) ReleaseCapture();
     if (dropped) {
+        editing_.startOver();
         refresh();
         return;
     }

@@ -54,6 +54,8 @@ private:
     // What the editor asked for: copy, save, pin or pick a colour.
     void perform(EditorRequest request);
     void pin();
+    // S: the window under the selection scrolled and taken whole.
+    void longCapture();
     void pickColour();
     bool saveTo(const wchar_t* path);
     void comeForward();
@@ -78,6 +80,7 @@ private:
     OverlayEditing editing_;
     Point pointer_{0, 0};
     bool takeOnRelease_ = false;
+    bool inputMethodAllowed_ = false;
     HWND window_ = nullptr;
     int exitCode_ = EXIT_CANCELLED;
     Frame shown_ = {};  // what is on screen

@@ -29,8 +29,9 @@ bool OverlayClaim::claim() {
 }
 
 bool overlayOfAnotherCopy() {
-    UniqueHandle other(OpenMutexW(SYNCHRONIZE, FALSE, MUTEX_NAME));
-    if (!other.valid()) return false;
+    // The claim is not enough: a copy waiting out its --delay holds it with nothing on screen.
+    const HWND overlay = FindWindowW(OVERLAY_CLASS, nullptr);
+    if (!overlay || !IsWindowVisible(overlay)) return false;
     askOtherToComeForward();
     return true;
 }

@@ -134,6 +134,9 @@ Options parseCommandLine(const wchar_t* commandLine) {
             else if (!value(argument) || !readWholeNumber(argument, 1, 100, options.jpegQuality))
                 refuse(options, ArgumentError::QualityNeedsNumber, option);
             seenQuality = true;
+        } else if (wcscmp(option, L"--scroll") == 0) {
+            if (options.scroll) refuse(options, ArgumentError::Repeated, option);
+            options.scroll = true;
         } else if (wcscmp(option, PIN_SWITCH) == 0 && !options.pinSection && value(argument)) {
             options.pinSection = argument;
         } else {

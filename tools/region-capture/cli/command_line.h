@@ -20,6 +20,7 @@ struct Options {
     Box region{0, 0, 0, 0};
     int delaySeconds = 0;                // --delay SECONDS before the screen is taken
     int jpegQuality = DEFAULT_JPEG_QUALITY;
+    bool scroll = false;                 // --scroll: a long capture of what scrolls under the region
     const wchar_t* pinSection = nullptr;  // --pin HANDLE: the tool started again to show a pin
     std::unique_ptr<wchar_t[], FreeDeleter> words;  // the arguments the pointers above point into
 

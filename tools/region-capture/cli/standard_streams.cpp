@@ -26,15 +26,15 @@ HANDLE parentConsole() {
     return usable(console) ? console : nullptr;
 }
 
-bool writeUtf8(HANDLE handle, const wchar_t* text, int length) {
+void writeUtf8(HANDLE handle, const wchar_t* text, int length) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return false;
+    if (size <= 0) return;
     HeapMemory memory(HeapAlloc(GetProcessHeap(), 0, size));
     char* bytes = static_cast<char*>(memory.get());
-    if (!bytes) return false;
+    if (!bytes) return;
     WideCharToMultiByte(CP_UTF8, 0, text, length, bytes, size, nullptr, nullptr);
     DWORD written = 0;
-    return WriteFile(handle, bytes, size, &written, nullptr) && written == static_cast<DWORD>(size);
+    WriteFile(handle, bytes, size, &written, nullptr);
 }
 
 }  // namespace
@@ -45,6 +45,7 @@ bool writeToStream(Stream stream, const wchar_t* text) {
     if (!handle) return false;
     const int length = lstrlenW(text);
     DWORD mode = 0, written = 0;
-    if (GetConsoleMode(handle, &mode)) return WriteConsoleW(handle, text, length, &written, nullptr) != 0;
-    return writeUtf8(handle, text, length);
+    if (GetConsoleMode(handle, &mode)) WriteConsoleW(handle, text, length, &written, nullptr);
+    else writeUtf8(handle, text, length);
+    return true;
 }

@@ -5,15 +5,27 @@
 #include "cli/reporting.h"
 #include "output/saving.h"
 #include "base/texts.h"
+#include "scroll/scroll_texts.h"
+
+const wchar_t* grabFailureText(const Picture& attempt) {
+    return attempt.width() ? texts().screenUnreadable : texts().grabFailed;
+}
 
 int captureUnattended(const Options& options) {
     const Box& region = options.region;
     Picture picture;
-    if (!canHoldPicture(region.width(), region.height()) || !grabScreen(picture, region)) {
-        reportProblem(texts().grabFailed, false);
+    if (options.scroll) {
+        ScrollSettings settings;
+        settings.region = region;
+        const ScrollEnd end = captureScrolling(settings, picture);
+        const WideText note = scrollEndNote(end);
+        if (note.length()) reportProblem(note.text(), false);
+        if (end == ScrollEnd::Failed) return EXIT_START_FAILED;
+    } else if (!canHoldPicture(region.width(), region.height()) || !grabScreen(picture, region)) {
+        reportProblem(grabFailureText(picture), false);
         return EXIT_START_FAILED;
     }
-    const DWORD error = savePicture(picture, Box{0, 0, region.width(), region.height()}, options.outPath,
+    const DWORD error = savePicture(picture, Box{0, 0, picture.width(), picture.height()}, options.outPath,
                                     options.jpegQuality);
     if (error) {
         reportProblem(saveFailureText(options.outPath, error).text(), false);

@@ -19,32 +19,52 @@ void AnnotatedPicture::apply(const Annotation& annotation, const AnnotationList&
     touched_ = unionOf(both, 2);
 }
 
+int AnnotatedPicture::redraw(const AnnotationList& list, Box* boxes, int count) {
+    if (!made_) return 0;
+    const Box canvas{0, 0, layer_.width(), layer_.height()};
+    GdiFlush();
+    for (int i = 0; i < count; ++i) {
+        const Box box = boxes[i] = intersection(boxes[i], canvas);
+        if (box.empty()) continue;
+        for (int y = box.top; y < box.bottom; ++y)
+            memcpy(layer_.row(y) + box.left, frozen_.row(y) + box.left, box.width() * sizeof(unsigned));
+        for (int m = 0; m < list.count(); ++m)
+            if (list.shown(m) && !intersection(annotationBounds(list.at(m), list), box).empty())
+                paintAnnotation(list.at(m), list, layer_, layer_, box);
+        const Box both[2] = {touched_, box};
+        touched_ = unionOf(both, 2);
+    }
+    return count;
+}
+
 int AnnotatedPicture::update(const AnnotationList& list, Box* changed) {
     if (!made_) return 0;
     const Box canvas{0, 0, layer_.width(), layer_.height()};
     // The records are never changed, only added after the shown ones; when
     // the last one applied is still in its place, the ones before it are too.
     const bool prefixKept = applied_ <= list.count() && (applied_ == 0 || list.at(applied_ - 1).serial == lastSerial_);
-    if (prefixKept) {
-        if (applied_ == list.count()) return 0;
-        const int first = applied_;
-        for (; applied_ < list.count(); ++applied_) apply(list.at(applied_), list);
-        lastSerial_ = list.at(applied_ - 1).serial;
-        if (applied_ - first == 1) {
-            const int count = annotationBoxes(list.at(first), list, changed);
-            for (int i = 0; i < count; ++i) changed[i] = intersection(changed[i], canvas);
-            return count;
+    if (prefixKept && applied_ == list.count()) return 0;
+    if (prefixKept && applied_ + 1 == list.count()) {
+        // One record more: only its pixels change, and those of the mark it replaces.
+        const Annotation& added = list.at(applied_++);
+        lastSerial_ = added.serial;
+        int count = annotationBoxes(added, list, changed);
+        if (added.replaces) {
+            count += annotationBoxes(list.at(added.replaces - 1), list, changed + count);
+            return redraw(list, changed, count);
         }
-        changed[0] = intersection(touched_, canvas);
-        return 1;
+        apply(added, list);
+        for (int i = 0; i < count; ++i) changed[i] = intersection(changed[i], canvas);
+        return count;
     }
-    // Something shown was taken back: start again from the frozen picture
-    // wherever anything was ever drawn, and draw what is shown now.
+    // Something shown was taken back, or several records came: start again
+    // from the frozen picture wherever anything was ever drawn.
     const Box redrawn = intersection(touched_, canvas);
     GdiFlush();
     for (int y = redrawn.top; y < redrawn.bottom; ++y)
         memcpy(layer_.row(y) + redrawn.left, frozen_.row(y) + redrawn.left, redrawn.width() * sizeof(unsigned));
-    for (applied_ = 0; applied_ < list.count(); ++applied_) apply(list.at(applied_), list);
+    for (applied_ = 0; applied_ < list.count(); ++applied_)
+        if (list.shown(applied_)) apply(list.at(applied_), list);
     lastSerial_ = applied_ ? list.at(applied_ - 1).serial : 0;
     changed[0] = intersection(touched_, canvas);
     return 1;

@@ -16,8 +16,11 @@ public:
     // Makes the layer to draw on; false when there is no memory for it.
     bool prepare();
     // Brings the picture in line with the list's shown annotations and
-    // gives the boxes whose pixels changed (at most MAX_ANNOTATION_BOXES).
+    // gives the boxes whose pixels changed (at most 2 * MAX_ANNOTATION_BOXES).
     int update(const AnnotationList& list, Box* changed);
+    // Paints the boxes again from the frozen picture and the shown marks,
+    // after a mark changed in place; clips the boxes to the picture.
+    int redraw(const AnnotationList& list, Box* boxes, int count);
 
 private:
     void apply(const Annotation& annotation, const AnnotationList& list);

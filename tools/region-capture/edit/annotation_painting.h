@@ -16,6 +16,8 @@ int arrowHeadLength(int width);
 constexpr int MAX_ANNOTATION_BOXES = 4;
 int annotationBoxes(const Annotation& annotation, const AnnotationList& list, Box* boxes);
 Box annotationBounds(const Annotation& annotation, const AnnotationList& list);
+// Where a caret before the text's unit at caret stands: one line high.
+Box textCaretBox(const Annotation& text, const AnnotationList& list, int caret, int thickness);
 
 // Draws the annotation into target, changing nothing outside clip. The
 // mosaic averages the pixels of source (target itself, or the picture that

@@ -1,10 +1,37 @@
 #include "edit/annotations.h"
 
 int AnnotationList::nextStepNumber() const {
-    int steps = 0;
+    int highest = 0;
     for (int i = 0; i < visible_; ++i)
-        if (items_[i].tool == Tool::Step) ++steps;
-    return steps + 1;
+        if (items_[i].tool == Tool::Step && items_[i].number > highest && shown(i)) highest = items_[i].number;
+    return highest + 1;
+}
+
+bool AnnotationList::shown(int index) const {
+    if (items_[index].tool == Tool::None) return false;
+    for (int later = index + 1; later < visible_; ++later)
+        if (items_[later].replaces == index + 1) return false;
+    return true;
+}
+
+bool AnnotationList::replace(int index, const Annotation& changed) {
+    const Annotation old = items_[index];
+    Annotation record = changed;
+    record.replaces = index + 1;
+    if (!open(record)) return false;
+    if (changed.tool != Tool::None) {
+        for (int i = 0; i < old.pointCount; ++i) {
+            const Point p = points_[old.firstPoint + i];  // read before a push may move the pool
+            if (!addPoint(p)) return abandon(), false;
+        }
+        for (int i = 0; i < old.charCount; ++i) {
+            const wchar_t c = chars_[old.firstChar + i];
+            if (!addChar(c)) return abandon(), false;
+        }
+    }
+    open_ = false;
+    ++visible_;
+    return true;
 }
 
 bool AnnotationList::open(const Annotation& annotation) {
@@ -32,23 +59,20 @@ bool AnnotationList::addPoint(Point p) {
     return true;
 }
 
-bool AnnotationList::addChar(wchar_t c) {
+bool AnnotationList::insertChar(int at, wchar_t c) {
     if (!open_ || !chars_.push(c)) return false;
-    ++opened().charCount;
+    Annotation& text = opened();
+    for (int i = text.firstChar + text.charCount; i > text.firstChar + at; --i) chars_[i] = chars_[i - 1];
+    chars_[text.firstChar + at] = c;
+    ++text.charCount;
     return true;
 }
 
-void AnnotationList::removeChar() {
+void AnnotationList::removeChars(int at, int count) {
     if (!open_) return;
     Annotation& text = opened();
-    if (text.charCount == 0) return;
-    int remove = 1;
-    const wchar_t last = chars_[text.firstChar + text.charCount - 1];
-    if (last >= 0xDC00 && last <= 0xDFFF && text.charCount >= 2) {
-        const wchar_t before = chars_[text.firstChar + text.charCount - 2];
-        if (before >= 0xD800 && before <= 0xDBFF) remove = 2;
-    }
-    text.charCount -= remove;
+    for (int i = text.firstChar + at; i + count < text.firstChar + text.charCount; ++i) chars_[i] = chars_[i + count];
+    text.charCount -= count;
     chars_.shrinkTo(text.firstChar + text.charCount);
 }
 
@@ -80,4 +104,9 @@ bool AnnotationList::redo() {
     if (!canRedo()) return false;
     ++visible_;
     return true;
+}
+
+void AnnotationList::hideAll() {
+    abandon();
+    visible_ = 0;
 }

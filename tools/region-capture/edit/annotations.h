@@ -20,6 +20,7 @@ struct Annotation {
     int charCount;
     int number;     // steps: the number in the circle
     unsigned serial;  // unique for the life of the list
+    int replaces;   // one more than the index of the mark this one changes; 0: a new mark
 };
 
 // The annotations on the picture, oldest first, with their history: undo
@@ -27,17 +28,26 @@ struct Annotation {
 // forgets what was undone. Nothing is ever forgotten otherwise, so undo
 // reaches back to the first annotation as long as memory lasts.
 //
+// A mark moved, reshaped, recoloured or removed is never changed in its
+// record: a new record replaces it (a removal has no tool), so that each
+// change is one step of the same history.
+//
 // One annotation at a time may be open (being drawn): it lies past the
 // visible ones and is not shown by count() until it is closed.
 class AnnotationList {
 public:
     int count() const { return visible_; }
     const Annotation& at(int index) const { return items_[index]; }
+    // A mark being dragged changes in place until the drag ends.
+    Annotation& changing(int index) { return items_[index]; }
+    Point* changingPoints(const Annotation& annotation) { return &points_[annotation.firstPoint]; }
+    // Not replaced by a later shown record, nor a removal itself.
+    bool shown(int index) const;
     const Point* points(const Annotation& annotation) const { return &points_[annotation.firstPoint]; }
     const wchar_t* chars(const Annotation& annotation) const { return &chars_[annotation.firstChar]; }
     bool canUndo() const { return visible_ > 0 && !open_; }
     bool canRedo() const { return visible_ < items_.size() && !open_; }
-    // The number the next step gets: one more than the steps shown.
+    // The number the next step gets: one more than the highest shown.
     int nextStepNumber() const;
 
     // Opens a new annotation; false when memory runs out.
@@ -46,15 +56,22 @@ public:
     Annotation& opened() { return items_[visible_]; }
     const Annotation& opened() const { return items_[visible_]; }
     bool addPoint(Point p);
-    bool addChar(wchar_t c);
-    // Removes the last character, both halves of a surrogate pair at once.
-    void removeChar();
+    // Puts a UTF-16 unit into the open text at a place of its units.
+    bool insertChar(int at, wchar_t c);
+    bool addChar(wchar_t c) { return insertChar(open_ ? opened().charCount : 0, c); }
+    void removeChars(int at, int count);
     // Shows the open annotation; an empty text is dropped instead.
     void close();
     void abandon();
 
+    // Adds changed as the record that replaces the one at index, with its
+    // points and characters; false when memory runs out.
+    bool replace(int index, const Annotation& changed);
+
     bool undo();
     bool redo();
+    // A new selection starts clean: every annotation is hidden, as if undone.
+    void hideAll();
 
 private:
     GrowableArray<Annotation> items_;

@@ -1,5 +1,6 @@
 #include "edit/editor.h"
 
+#include "edit/mark_handles.h"
 #include "edit/shape_constraints.h"
 
 namespace {
@@ -12,6 +13,7 @@ bool isStroke(Tool tool) { return tool == Tool::Pen || tool == Tool::Marker; }
 
 void Editor::chooseTool(Tool tool) {
     endText();
+    selected_ = -1;
     tool_ = tool;
 }
 
@@ -25,6 +27,10 @@ bool Editor::leaveTool() {
         drawing_ = false;
         return true;
     }
+    if (selected_ >= 0 && held_ == NOT_HELD) {
+        selected_ = -1;
+        return true;
+    }
     if (tool_ == Tool::None) return false;
     tool_ = Tool::None;
     return true;
@@ -35,20 +41,96 @@ void Editor::chooseColour(int index) {
     colourIndex_ = index;
     colour_ = PALETTE[index];
     if (typing()) list_.opened().colour = colour_;
+    changeMark(colour_, -1);
 }
 
 void Editor::changeWidth(int by) {
-    width_ += by;
-    if (width_ < MIN_WIDTH) width_ = MIN_WIDTH;
-    if (width_ > MAX_WIDTH) width_ = MAX_WIDTH;
-    if (typing()) list_.opened().width = width_;
+    int& size = tool_ == Tool::Text ? textSize_ : width_;
+    size += by;
+    if (size < MIN_WIDTH) size = MIN_WIDTH;
+    if (size > MAX_WIDTH) size = MAX_WIDTH;
+    if (typing()) list_.opened().width = textSize_;
+    if (by && selected_ >= 0) {
+        const int width = list_.at(selected_).width + by;
+        changeMark(CLR_INVALID, width < MIN_WIDTH ? MIN_WIDTH : width > MAX_WIDTH ? MAX_WIDTH : width);
+    }
+}
+
+void Editor::changeMark(COLORREF colour, int width) {
+    if (selected_ < 0 || held_ != NOT_HELD) return;
+    Annotation changed = list_.at(selected_);
+    if (colour != CLR_INVALID) changed.colour = colour;
+    if (width > 0) changed.width = width;
+    if (changed.colour == list_.at(selected_).colour && changed.width == list_.at(selected_).width) return;
+    if (list_.replace(selected_, changed)) selected_ = list_.count() - 1;
+}
+
+bool Editor::grab(Point p, const Box& selection) {
+    selection_ = selection;
+    const int handle = selected_ >= 0 ? handleAt(list_.at(selected_), p) : -1;
+    if (handle < 0) selected_ = markAt(list_, p);
+    if (selected_ < 0) return false;
+    held_ = handle >= 0 ? handle : WHOLE_MARK;
+    grabbed_ = p;
+    original_ = list_.at(selected_);
+    replacedYet_ = false;
+    return true;
+}
+
+void Editor::moveHeld(Point p) {
+    if (!replacedYet_) {
+        if (p.x == grabbed_.x && p.y == grabbed_.y) return;  // a click only selects
+        if (!list_.replace(selected_, original_)) return;
+        selected_ = list_.count() - 1;
+        replacedYet_ = true;
+    }
+    Annotation& mark = list_.changing(selected_);
+    addMarkDamage(mark);  // where it was
+    const Point at = clampedInto(p, selection_);
+    if (held_ == WHOLE_MARK) {
+        const int dx = at.x - grabbed_.x, dy = at.y - grabbed_.y;
+        mark.from = Point{original_.from.x + dx, original_.from.y + dy};
+        mark.to = Point{original_.to.x + dx, original_.to.y + dy};
+        Point* points = list_.changingPoints(mark);
+        const Point* was = list_.points(original_);
+        for (int i = 0; i < mark.pointCount; ++i) points[i] = Point{was[i].x + dx, was[i].y + dy};
+    } else {
+        reshaped(mark, original_, held_, at);
+    }
+    addMarkDamage(mark);  // where it is now
+}
+
+void Editor::addMarkDamage(const Annotation& mark) {
+    Box boxes[MAX_ANNOTATION_BOXES];
+    const int count = annotationBoxes(mark, list_, boxes);
+    for (int i = 0; i < count; ++i) {
+        if (markDamageCount_ == MAX_MARK_BOXES) {
+            markDamage_[0] = unionOf(markDamage_, markDamageCount_);
+            markDamageCount_ = 1;
+        }
+        markDamage_[markDamageCount_++] = boxes[i];
+    }
+}
+
+int Editor::takeMarkDamage(Box* boxes) {
+    for (int i = 0; i < markDamageCount_; ++i) boxes[i] = markDamage_[i];
+    const int count = markDamageCount_;
+    markDamageCount_ = 0;
+    return count;
+}
+
+bool Editor::removeMark() {
+    if (selected_ < 0 || held_ != NOT_HELD) return false;
+    Annotation gone = {};
+    if (list_.replace(selected_, gone)) selected_ = -1;
+    return true;
 }
 
 bool Editor::open(Tool tool, Point p) {
     Annotation annotation = {};
     annotation.tool = tool;
     annotation.colour = colour_;
-    annotation.width = width_;
+    annotation.width = tool == Tool::Text ? textSize_ : width_;
     annotation.from = p;
     annotation.to = p;
     if (tool == Tool::Step) annotation.number = list_.nextStepNumber();
@@ -63,6 +145,7 @@ bool Editor::open(Tool tool, Point p) {
 bool Editor::press(Point p, const Box& selection) {
     if (tool_ == Tool::None || !selection.contains(p)) return false;
     endText();
+    selected_ = -1;
     selection_ = selection;
     anchor_ = p;
     if (!open(tool_, p)) {
@@ -73,12 +156,17 @@ bool Editor::press(Point p, const Box& selection) {
         list_.close();
         return true;
     }
+    if (tool_ == Tool::Text) text_.start();
     drawing_ = tool_ != Tool::Text;
     if (isStroke(tool_)) grownBy_ = annotationBounds(list_.opened(), list_);
     return true;
 }
 
 void Editor::drag(Point p, bool shift) {
+    if (held_ != NOT_HELD) {
+        moveHeld(p);
+        return;
+    }
     if (!drawing_) return;
     Annotation& draft = list_.opened();
     if (isShape(tool_)) {
@@ -98,6 +186,11 @@ void Editor::drag(Point p, bool shift) {
 }
 
 void Editor::release(Point p, bool shift) {
+    if (held_ != NOT_HELD) {
+        moveHeld(p);
+        held_ = NOT_HELD;
+        return;
+    }
     if (!drawing_) return;
     drag(p, shift);
     drawing_ = false;
@@ -112,11 +205,7 @@ void Editor::release(Point p, bool shift) {
 
 void Editor::type(wchar_t c) {
     if (!typing()) return;
-    if (!list_.addChar(c)) MessageBeep(MB_OK);
-}
-
-void Editor::erase() {
-    if (typing()) list_.removeChar();
+    if (!text_.insert(c)) MessageBeep(MB_OK);
 }
 
 void Editor::endText() {
@@ -124,17 +213,26 @@ void Editor::endText() {
 }
 
 bool Editor::undo() {
-    if (drawing_) return false;
+    if (drawing()) return false;
+    selected_ = -1;
     if (typing()) {
-        list_.abandon();
-        return true;
+        if (text_.undo()) return true;
+        endText();  // nothing typed is left: the undo goes on to the marks
     }
     return list_.undo();
 }
 
 bool Editor::redo() {
-    if (drawing_ || typing()) return false;
-    return list_.redo();
+    if (drawing()) return false;
+    selected_ = -1;
+    return typing() ? text_.redo() : list_.redo();
+}
+
+void Editor::startOver() {
+    drawing_ = false;
+    held_ = NOT_HELD;
+    selected_ = -1;
+    list_.hideAll();
 }
 
 int Editor::takeDraftDamage(Box* boxes) {

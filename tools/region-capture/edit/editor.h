@@ -3,6 +3,7 @@
 
 #include "edit/annotation_painting.h"
 #include "edit/annotations.h"
+#include "edit/text_editing.h"
 
 // The colours offered on the toolbar; the first is the one at start.
 constexpr COLORREF PALETTE[] = {RGB(255, 0, 0),   RGB(255, 214, 0), RGB(0, 190, 70),
@@ -11,13 +12,14 @@ constexpr int PALETTE_SIZE = sizeof PALETTE / sizeof PALETTE[0];
 constexpr int MIN_WIDTH = 1;
 constexpr int MAX_WIDTH = 20;
 constexpr int START_WIDTH = 3;
+constexpr int START_TEXT_SIZE = 3;
 constexpr int MAX_DRAFT_BOXES = 2 * MAX_ANNOTATION_BOXES;
 
 // Drawing on the selection: the chosen tool, colour and width, and the
 // annotation being drawn or typed, which lives open in the list.
 class Editor {
 public:
-    explicit Editor(AnnotationList& list) : list_(list) {}
+    explicit Editor(AnnotationList& list) : list_(list), text_(list) {}
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
@@ -29,6 +31,9 @@ public:
     int colourIndex() const { return colourIndex_; }
     void chooseColour(int index);
     int width() const { return width_; }
+    // The text has a size of its own, which the width keys change while
+    // the text tool is chosen.
+    int textSize() const { return textSize_; }
     void changeWidth(int by);
 
     // A press inside the selection with a tool starts an annotation (a step
@@ -36,29 +41,55 @@ public:
     bool press(Point p, const Box& selection);
     void drag(Point p, bool shift);
     void release(Point p, bool shift);
-    bool drawing() const { return drawing_; }
+    // Drawing a mark, or holding one to move or reshape it.
+    bool drawing() const { return drawing_ || held_ != NOT_HELD; }
+
+    // Without a tool a press on a mark selects it, and a drag moves it or,
+    // from a handle of the selected mark, reshapes it; false when the press
+    // found no mark (and the selection is put down).
+    bool grab(Point p, const Box& selection);
+    // The selected mark's index in the list, or -1.
+    int selectedMark() const { return selected_; }
+    // Delete: removes the selected mark; false when none is selected.
+    bool removeMark();
+    // The boxes where a held mark was and is now, to draw again (at most MAX_MARK_BOXES).
+    int takeMarkDamage(Box* boxes);
     bool typing() const { return list_.isOpen() && list_.opened().tool == Tool::Text; }
     void type(wchar_t c);
-    void erase();
+    TextEditing& text() { return text_; }
+    const TextEditing& text() const { return text_; }
     void endText();
 
+    // While typing these undo and redo the text's own edits.
     bool undo();
     bool redo();
+    bool canRedo() const { return typing() ? text_.canRedo() : list_.canRedo(); }
+    // A new selection: the marks are put away and nothing is being drawn.
+    void startOver();
 
     // The annotation being drawn or typed, or null.
     const Annotation* draft() const { return list_.isOpen() ? &list_.opened() : nullptr; }
     // The boxes to repaint for the draft since the last call (at most MAX_DRAFT_BOXES).
     int takeDraftDamage(Box* boxes);
 
+    static constexpr int MAX_MARK_BOXES = 2 * MAX_ANNOTATION_BOXES;
+
 private:
+    static constexpr int NOT_HELD = -2, WHOLE_MARK = -1;
     bool open(Tool tool, Point p);
+    void moveHeld(Point p);
+    void addMarkDamage(const Annotation& mark);
+    // A colour or width for the selected mark, as a step of its own.
+    void changeMark(COLORREF colour, int width);
     void finishDraft();
 
     AnnotationList& list_;
+    TextEditing text_;
     Tool tool_ = Tool::None;
     COLORREF colour_ = PALETTE[0];
     int colourIndex_ = 0;
     int width_ = START_WIDTH;
+    int textSize_ = START_TEXT_SIZE;
     bool drawing_ = false;
     Box selection_{0, 0, 0, 0};
     Point anchor_{0, 0};
@@ -66,4 +97,11 @@ private:
     int shownCount_ = 0;
     unsigned shownSerial_ = 0;  // the draft whose boxes shown_ holds
     Box grownBy_{0, 0, 0, 0};  // what a pen or marker stroke added since the last repaint
+    int selected_ = -1;
+    int held_ = NOT_HELD;  // the handle held, or the whole mark
+    bool replacedYet_ = false;  // the held mark has its replacing record
+    Point grabbed_{0, 0};
+    Annotation original_ = {};  // the held mark as it was at the press
+    Box markDamage_[MAX_MARK_BOXES];
+    int markDamageCount_ = 0;
 };

@@ -1,11 +1,20 @@
 #include "edit/overlay_editing.h"
 
+#include <string.h>
+
+#include "base/rect_conversion.h"
+
 #include "edit/editor_keys.h"
 #include "base/resource.h"
 #include "base/texts.h"
+#include "edit/mark_handles.h"
 
 
 namespace {
+// The caret keys from VK_END on: End, Home, Left, Up, Right, Down.
+const CaretMove CARET_KEYS[] = {CaretMove::End, CaretMove::Home, CaretMove::Left,
+                                CaretMove::Up,  CaretMove::Right, CaretMove::Down};
+
 bool sameLook(const ToolbarLook& a, const ToolbarLook& b) {
     return a.tool == b.tool && a.colourIndex == b.colourIndex && a.hovered == b.hovered && a.canUndo == b.canUndo &&
            a.canRedo == b.canRedo && a.dpi == b.dpi;
@@ -30,7 +39,10 @@ EditorRequest OverlayEditing::press(Point p) {
         const int button = toolbarButtonAt(toolbar_, p, dpi_);
         return button >= 0 ? pressToolbar(button) : EditorRequest::Handled;
     }
-    if (!toolChosen() || selection_.empty()) return EditorRequest::NotMine;
+    if (selection_.empty()) return EditorRequest::NotMine;
+    // Without a tool a press on a mark takes hold of it; elsewhere it moves the selection.
+    if (!toolChosen()) return selection_.contains(p) && editor_.grab(p, selection_) ? EditorRequest::Handled
+                                                                                    : EditorRequest::NotMine;
     // With a tool, presses outside the selection do nothing: Esc leaves the tool first.
     if (!selection_.contains(p)) {
         editor_.endText();
@@ -56,6 +68,7 @@ EditorRequest OverlayEditing::pressToolbar(int button) {
     case ToolbarAction::ChooseColour: editor_.chooseColour(pressed.value); return EditorRequest::Handled;
     case ToolbarAction::Undo: editor_.undo(); return EditorRequest::Handled;
     case ToolbarAction::Redo: editor_.redo(); return EditorRequest::Handled;
+    case ToolbarAction::LongCapture: finishText(); return EditorRequest::LongCapture;
     case ToolbarAction::Pin: finishText(); return EditorRequest::Pin;
     case ToolbarAction::Save: finishText(); return EditorRequest::Save;
     case ToolbarAction::Copy: finishText(); return EditorRequest::Copy;
@@ -81,11 +94,19 @@ EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
             else finishText();
             return EditorRequest::Handled;
         }
-        if (virtualKey == VK_BACK) editor_.erase();
-        if (ctrl && virtualKey == 'Z') editor_.undo();
+        caretOn_ = true;  // the caret shows at once where it goes
+        TextEditing& text = editor_.text();
+        if (virtualKey == VK_BACK) text.eraseBefore();
+        if (virtualKey == VK_DELETE) text.eraseAfter();
+        if (virtualKey >= VK_END && virtualKey <= VK_DOWN) text.moveCaret(CARET_KEYS[virtualKey - VK_END]);
+        if (ctrl && (virtualKey == 'Z' || virtualKey == 'Y')) {
+            if (virtualKey == 'Y' || shift) editor_.redo();
+            else editor_.undo();
+        }
         if (virtualKey != VK_F3) return EditorRequest::Handled;  // the letters arrive as characters
         finishText();
     }
+    if (virtualKey == VK_DELETE && editor_.removeMark()) return EditorRequest::Handled;
     const EditAction action = editActionForKey(virtualKey, ctrl, shift);
     const bool settled = !toolbar_.empty();
     switch (action.command) {
@@ -93,7 +114,9 @@ EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
         if (!settled) return EditorRequest::NotMine;
         editor_.chooseTool(action.tool);
         return EditorRequest::Handled;
-    case EditCommand::PickColour: return EditorRequest::PickColour;
+    // Only while choosing, where the magnifier shows the pixel; with a
+    // selection a stray C must not end the tool and lose the marks.
+    case EditCommand::PickColour: return settled ? EditorRequest::NotMine : EditorRequest::PickColour;
     case EditCommand::Pin: return settled ? EditorRequest::Pin : EditorRequest::NotMine;
     case EditCommand::Undo: editor_.undo(); return EditorRequest::Handled;
     case EditCommand::Redo: editor_.redo(); return EditorRequest::Handled;
@@ -103,6 +126,7 @@ EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
 
 bool OverlayEditing::character(wchar_t c) {
     if (typing()) {
+        caretOn_ = true;
         // Enter, Backspace and Esc come as control characters too; their keys did the work.
         if (c >= L' ' || c == L'\t') editor_.type(c);
         return true;
@@ -125,8 +149,21 @@ bool OverlayEditing::escape() { return editor_.leaveTool(); }
 
 void OverlayEditing::finishText() { editor_.endText(); }
 
+void OverlayEditing::blink() { caretOn_ = !caretOn_; }
+
+int OverlayEditing::typingAids(Box* boxes) const {
+    if (!typing()) return 0;
+    const Annotation& text = *editor_.draft();
+    boxes[0] = grown(annotationBounds(text, list_), TEXT_FRAME_GAP + 1);
+    if (!caretOn_) return 1;
+    boxes[1] = textCaretBox(text, list_, editor_.text().caret(), scaled(2, dpi_));
+    return 2;
+}
+
+void OverlayEditing::startOver() { editor_.startOver(); }
+
 ToolbarLook OverlayEditing::look() const {
-    return ToolbarLook{editor_.tool(), editor_.colourIndex(), hovered_, list_.canUndo() || typing(), list_.canRedo(),
+    return ToolbarLook{editor_.tool(), editor_.colourIndex(), hovered_, list_.canUndo() || typing(), editor_.canRedo(),
                        dpi_};
 }
 
@@ -147,9 +184,35 @@ Box OverlayEditing::tooltipBox() const {
     return tooltipPlacement(toolbarButtonBox(toolbar_, hovered_, dpi_), toolbar_, size.cx, size.cy, canvas_);
 }
 
+int OverlayEditing::handleBoxes(Box* boxes) const {
+    const int selected = editor_.selectedMark();
+    if (selected < 0 || selected >= list_.count()) return 0;
+    Point handles[MAX_HANDLES];
+    const int count = markHandles(list_.at(selected), handles);
+    const int size = scaled(HANDLE_SIZE, dpi_);
+    for (int i = 0; i < count; ++i) boxes[i] = boxOfSize(handles[i].x - size / 2, handles[i].y - size / 2, size, size);
+    // A mark without handles shows its bounds' corners.
+    if (count) return count;
+    const Box bounds = annotationBounds(list_.at(selected), list_);
+    const Point corners[4] = {{bounds.left, bounds.top}, {bounds.right - 1, bounds.top},
+                              {bounds.left, bounds.bottom - 1}, {bounds.right - 1, bounds.bottom - 1}};
+    for (int i = 0; i < 4; ++i) boxes[i] = boxOfSize(corners[i].x - size / 2, corners[i].y - size / 2, size, size);
+    return 4;
+}
+
 int OverlayEditing::takeDamage(Box* boxes) {
     int count = editor_.takeDraftDamage(boxes);
     count += annotated_.update(list_, boxes + count);
+    const int moved = editor_.takeMarkDamage(boxes + count);
+    count += annotated_.redraw(list_, boxes + count, moved);
+    Box handles[MAX_HANDLES_SHOWN];
+    int handleCount = handleBoxes(handles);
+    handleCount += typingAids(handles + handleCount);
+    if (handleCount != shownHandleCount_ || memcmp(handles, shownHandles_, handleCount * sizeof(Box))) {
+        for (int i = 0; i < shownHandleCount_; ++i) boxes[count++] = shownHandles_[i];
+        for (int i = 0; i < handleCount; ++i) boxes[count++] = shownHandles_[i] = handles[i];
+        shownHandleCount_ = handleCount;
+    }
     const ToolbarLook now = look();
     const Box tip = tooltipBox();
     const bool lookChanged = !sameLook(now, shownLook_);
@@ -168,7 +231,45 @@ int OverlayEditing::takeDamage(Box* boxes) {
 }
 
 void OverlayEditing::paintDraft(Picture& back, const Box& area) const {
-    if (const Annotation* draft = editor_.draft()) paintAnnotation(*draft, list_, back, annotated_.picture(), area);
+    if (const Annotation* draft = editor_.draft()) {
+        paintAnnotation(*draft, list_, back, annotated_.picture(), intersection(area, selection_));
+        // Outside the selection it shows dimmed, as it will once drawn into the picture.
+        Annotation dimmed = *draft;
+        dimmed.colour = (draft->colour >> 1) & 0x7F7F7F;
+        const Box& s = selection_;
+        const Box outside[4] = {{area.left, area.top, area.right, s.top},
+                                {area.left, s.bottom, area.right, area.bottom},
+                                {area.left, s.top, s.left, s.bottom},
+                                {s.right, s.top, area.right, s.bottom}};
+        for (const Box& part : outside)
+            if (!intersection(part, area).empty())
+                paintAnnotation(dimmed, list_, back, annotated_.picture(), intersection(part, area));
+    }
+    Box aids[2];
+    const int aidCount = typingAids(aids);
+    if (aidCount) {
+        // The text's frame, dark inside a light rim, and the caret in the text's colour.
+        // The back buffer is composed again before it is shown anywhere, so
+        // painting past area does no harm.
+        RECT rect = rectOf(aids[0]);
+        FrameRect(back.dc(), &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        rect = rectOf(grown(aids[0], -1));
+        FrameRect(back.dc(), &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        if (aidCount > 1) {
+            UniqueBrush ink(CreateSolidBrush(editor_.draft()->colour));
+            const RECT rect = rectOf(intersection(aids[1], area));
+            FillRect(back.dc(), &rect, ink.get());
+        }
+    }
+    // The selected mark's handles: white squares with a dark rim, seen on any colour.
+    Box handles[MAX_HANDLES];
+    const int count = handleBoxes(handles);
+    for (int i = 0; i < count; ++i) {
+        RECT rect = rectOf(intersection(handles[i], area));
+        FillRect(back.dc(), &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        rect = rectOf(intersection(grown(handles[i], -1), area));
+        FillRect(back.dc(), &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
 }
 
 void OverlayEditing::paintToolbar(Picture& back, const Box& area) const {

@@ -6,9 +6,15 @@
 #include "edit/toolbar_painting.h"
 
 // What the overlay must do after the editor has seen an input.
-enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour };
+enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture };
 
-constexpr int MAX_EDITING_DAMAGE = MAX_DRAFT_BOXES + MAX_ANNOTATION_BOXES + 4;
+constexpr int MAX_HANDLES_SHOWN = 4 + 2;  // a mark's handles, or a text's frame and caret
+// How far the frame of a text being typed stands off its letters.
+constexpr int TEXT_FRAME_GAP = 3;
+constexpr int MAX_EDITING_DAMAGE =
+    MAX_DRAFT_BOXES + 2 * MAX_ANNOTATION_BOXES + Editor::MAX_MARK_BOXES + 2 * MAX_HANDLES_SHOWN + 4;
+// The side of a selected mark's handle at 96 DPI.
+constexpr int HANDLE_SIZE = 7;
 
 // The editor as the overlay meets it: the toolbar beside a settled
 // selection, drawing inside it, the keys, and the boxes to repaint.
@@ -43,6 +49,10 @@ public:
     bool escape();
     // Ends a text being typed, before the picture is taken.
     void finishText();
+    // The caret's blink: shown, then hidden.
+    void blink();
+    // A new selection is being chosen: the marks of the old one are put away.
+    void startOver();
 
     // The boxes to repaint since the last call (at most MAX_EDITING_DAMAGE).
     int takeDamage(Box* boxes);
@@ -55,6 +65,10 @@ private:
     EditorRequest pressToolbar(int button);
     ToolbarLook look() const;
     Box tooltipBox() const;
+    // Where the selected mark's handles are drawn.
+    int handleBoxes(Box* boxes) const;
+    // The frame of a text being typed, and its caret while shown.
+    int typingAids(Box* boxes) const;
     const wchar_t* tipText() const;
     // Made when first needed, to keep the start quick.
     HFONT tipFont() const;
@@ -76,4 +90,7 @@ private:
     Box shownToolbar_{0, 0, 0, 0};
     Box shownTip_{0, 0, 0, 0};
     ToolbarLook shownLook_ = {};
+    Box shownHandles_[MAX_HANDLES_SHOWN];
+    int shownHandleCount_ = 0;
+    bool caretOn_ = true;
 };

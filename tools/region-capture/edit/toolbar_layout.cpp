@@ -23,7 +23,7 @@ const ToolbarButton TOOLBAR_BUTTONS[] = {
     toolButton(Tool::Text, 6),      toolButton(Tool::Mosaic, 7),  toolButton(Tool::Step, 8),
     swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5),
     command(ToolbarAction::Undo, 9, true), command(ToolbarAction::Redo, 10),
-    command(ToolbarAction::Pin, 11, true), command(ToolbarAction::Save, 12), command(ToolbarAction::Copy, 13),
+    command(ToolbarAction::LongCapture, 14, true), command(ToolbarAction::Pin, 11), command(ToolbarAction::Save, 12), command(ToolbarAction::Copy, 13),
 };
 const int TOOLBAR_BUTTON_COUNT = sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0];
 static_assert(sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0] == TOOLBAR_TIP_COUNT, "one tooltip per button");

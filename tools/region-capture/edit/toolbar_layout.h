@@ -3,9 +3,9 @@
 #include "base/geometry.h"
 
 // The toolbar beside the selection, as data: the tools, the palette, then
-// undo, redo, pin, save and copy. Sizes are at 96 dots per inch and grow
+// undo, redo, long capture, pin, save and copy. Sizes are at 96 dots per inch and grow
 // with the screen's.
-enum class ToolbarAction : unsigned char { ChooseTool, ChooseColour, Undo, Redo, Pin, Save, Copy };
+enum class ToolbarAction : unsigned char { ChooseTool, ChooseColour, Undo, Redo, LongCapture, Pin, Save, Copy };
 
 struct ToolbarButton {
     ToolbarAction action;

@@ -38,13 +38,20 @@ const wchar_t* afterPrefix(const wchar_t* path) {
     return drive ? path + 2 : path;
 }
 
+// \\.\ with any mix of slashes names devices and pipes, never files; so
+// does \\?\ written with a forward slash (only \\?\ itself is the long-path prefix).
+bool isDevicePath(const wchar_t* path) {
+    return isSeparator(path[0]) && isSeparator(path[1]) && (path[2] == L'.' || path[2] == L'?') &&
+           (isSeparator(path[3]) || !path[3]) && wcsncmp(path, L"\\\\?\\", 4) != 0;
+}
+
 }  // namespace
 
 NameVerdict checkOutputName(const wchar_t* path) {
-    // \\.\ names devices and pipes, never files.
-    if (wcsncmp(path, L"\\\\.\\", 4) == 0 || wcsncmp(path, L"//./", 4) == 0) return NameVerdict::Device;
-    const wchar_t* name = path;
-    for (const wchar_t* c = afterPrefix(path); *c; ++c) {
+    if (isDevicePath(path)) return NameVerdict::Device;
+    // The name may follow a drive or the prefix directly: C:NUL.png.
+    const wchar_t* name = afterPrefix(path);
+    for (const wchar_t* c = name; *c; ++c) {
         if (*c < 32 || wcschr(L"<>\"|?*:", *c)) return NameVerdict::Invalid;
         if (isSeparator(*c)) name = c + 1;
     }

@@ -71,6 +71,19 @@ bool parsePinHandle(const wchar_t* text, HANDLE& section) {
     return true;
 }
 
+bool handPinOver(HANDLE section) {
+    const HWND host = FindWindowW(PIN_HOST_CLASS, nullptr);
+    if (!host) return false;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(host, &processId);
+    // The keyboard that this process may take goes on to the pin there.
+    AllowSetForegroundWindow(processId);
+    DWORD_PTR taken = FALSE;
+    return SendMessageTimeoutW(host, WM_TAKE_PIN, GetCurrentProcessId(), reinterpret_cast<LPARAM>(section),
+                               SMTO_ABORTIFHUNG, 5000, &taken) &&
+           taken;
+}
+
 bool startPinProcess(HANDLE section) {
     // The program's path, however long, then its pin argument: on the heap,
     // as a long path needs room that the stack should not give.

@@ -9,6 +9,12 @@
 // inherits; the section's handle is the pin process's argument, and the
 // section lasts as long as either process holds it.
 constexpr wchar_t PIN_SWITCH[] = L"--pin";
+// The hidden window of the pin process that shows every pin, and the
+// message that gives it a later pin process's section: wParam the sender's
+// process id, lParam the section's handle there. It answers TRUE once it
+// shows the picture.
+constexpr wchar_t PIN_HOST_CLASS[] = L"ZelvikPinHost";
+constexpr UINT WM_TAKE_PIN = WM_APP + 1;
 
 // The box of picture, to be shown with its top-left at place on the
 // screen, in a new inheritable section; invalid when memory runs out.
@@ -17,5 +23,8 @@ UniqueHandle makePinSection(const Picture& picture, const Box& box, Point place)
 bool readPinSection(HANDLE section, Picture& picture, Point& place);
 // The handle a pin process was given on its command line; false when text is not one.
 bool parsePinHandle(const wchar_t* text, HANDLE& section);
+// Gives the section to the pin process that runs already; false when there is
+// none or it did not take it.
+bool handPinOver(HANDLE section);
 // Starts this program again in pin mode with the section; false when it could not.
 bool startPinProcess(HANDLE section);

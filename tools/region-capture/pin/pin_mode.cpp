@@ -2,14 +2,46 @@
 
 #include "pin/pin_handover.h"
 
+namespace {
+
+const PinCommands* pinCommands = nullptr;
+
+// A later pin process's section, taken into this process as a new pin.
+LRESULT takePin(HWND host, DWORD processId, HANDLE theirs) {
+    // Once its last pin has closed, this process is on its way out.
+    if (PinWindow::openPins() == 0) return FALSE;
+    const UniqueHandle process(OpenProcess(PROCESS_DUP_HANDLE, FALSE, processId));
+    HANDLE ours = nullptr;
+    if (!process.valid() ||
+        !DuplicateHandle(process.get(), theirs, GetCurrentProcess(), &ours, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        return FALSE;
+    const UniqueHandle section(ours);
+    return PinWindow::open(section.get(), host, *pinCommands);
+}
+
+LRESULT CALLBACK hostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TAKE_PIN) return takePin(window, static_cast<DWORD>(wParam), reinterpret_cast<HANDLE>(lParam));
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
 bool runPinMode(HANDLE section, const PinCommands& commands) {
-    Picture picture;
-    Point place{0, 0};
     UniqueHandle owned(section);
-    if (!readPinSection(owned.get(), picture, place)) return false;
-    owned.reset();  // the pixels are ours now: the section can go
-    PinWindow pin(picture, commands);
-    if (!pin.show(place)) return false;
+    // One process shows every pin, so that closing them all closes all.
+    if (handPinOver(owned.get())) return true;
+    pinCommands = &commands;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW hostClass = {};
+    hostClass.lpfnWndProc = hostProc;
+    hostClass.hInstance = instance;
+    hostClass.lpszClassName = PIN_HOST_CLASS;
+    RegisterClassW(&hostClass);
+    // Hidden: it takes later pins and owns them all.
+    const HWND host =
+        CreateWindowExW(0, PIN_HOST_CLASS, nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    if (!host || !PinWindow::open(owned.get(), host, commands)) return false;
+    owned.reset();  // the pixels are the pin's now: the section can go
     PinWindow::runUntilAllClosed();
     return true;
 }

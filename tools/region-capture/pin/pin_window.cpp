@@ -1,17 +1,46 @@
 #include "pin/pin_window.h"
 
+#include <new>
+
+#include "base/texts.h"
+#include "pin/pin_handover.h"
 #include "pin/pin_zoom.h"
 #include "base/resource.h"
 #include "win32/window_proc.h"
 
 namespace {
-constexpr DWORD PIN_STYLE = WS_POPUP;
-constexpr DWORD PIN_EX_STYLE = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
+
+// The frame around the picture: a dark line outside a white one.
+constexpr int FRAME = 2;
+
+// Where the pointer was when the message being handled was sent: a drag
+// measured by it does not slip when the pointer has moved on since.
+POINT messagePoint() {
+    const DWORD place = GetMessagePos();
+    return POINT{static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
+}
+
+struct MenuTraits : NullIsEmpty {
+    static bool free(HMENU menu) { return DestroyMenu(menu) != 0; }
+};
+using UniqueMenu = Owned<HMENU, MenuTraits>;
+
 }  // namespace
 
 int PinWindow::openPins_ = 0;
 
-bool PinWindow::show(Point place) {
+bool PinWindow::open(HANDLE section, HWND owner, const PinCommands& commands) {
+    void* memory = HeapAlloc(GetProcessHeap(), 0, sizeof(PinWindow));
+    if (!memory) return false;
+    PinWindow* pin = new (memory) PinWindow(commands);
+    ++pin->busy_;
+    Point place{0, 0};
+    const bool shown = readPinSection(section, pin->picture_, place) && pin->show(place, owner);
+    pin->endBusy();
+    return shown;
+}
+
+bool PinWindow::show(Point place, HWND owner) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW windowClass = {};
     if (!GetClassInfoW(instance, CLASS_NAME, &windowClass)) {
@@ -19,12 +48,13 @@ bool PinWindow::show(Point place) {
         windowClass.lpfnWndProc = ownerWindowProc<PinWindow>;
         windowClass.hInstance = instance;
         windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_REGION_CAPTURE));
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_SIZEALL);
         windowClass.lpszClassName = CLASS_NAME;
         if (!RegisterClassW(&windowClass)) return false;
     }
-    if (!CreateWindowExW(PIN_EX_STYLE, CLASS_NAME, L"", PIN_STYLE, 0, 0, 0, 0, nullptr, nullptr, instance, this))
+    // Owned, not a tool window: window managers do not give a tool window the keyboard.
+    if (!CreateWindowExW(WS_EX_TOPMOST, CLASS_NAME, L"", WS_POPUP, 0, 0, 0, 0, owner, nullptr, instance, this))
         return false;
-    ++openPins_;
     placeClient(boxOfSize(place.x, place.y, picture_.width(), picture_.height()));
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
@@ -42,21 +72,95 @@ void PinWindow::runUntilAllClosed() {
 
 LRESULT PinWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_NCCREATE: ++openPins_; break;
     case WM_PAINT: onPaint(); return 0;
     case WM_ERASEBKGND: return 1;
-    // The whole picture is a caption: the system moves the pin with the mouse.
-    case WM_NCHITTEST: return HTCAPTION;
-    case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_SIZEALL)); return TRUE;
-    case WM_NCLBUTTONDBLCLK: DestroyWindow(window_); return 0;
+    // The frame is the non-client area, so that the client area stays the picture.
+    case WM_NCCALCSIZE: InflateRect(reinterpret_cast<RECT*>(lParam), -FRAME, -FRAME); return 0;
+    case WM_NCPAINT: paintFrame(); return 0;
+    case WM_NCACTIVATE: paintFrame(); return TRUE;
+    // The frame moves the pin as the picture does.
+    case WM_NCHITTEST: return HTCLIENT;
+    // The pin moves while the button is held, and only then: a click leaves it where it is.
+    case WM_LBUTTONDOWN:
+        dragFrom_ = messagePoint();
+        GetWindowRect(window_, &dragStart_);
+        SetCapture(window_);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (GetCapture() == window_) drag();
+        return 0;
+    case WM_LBUTTONUP:
+        if (GetCapture() == window_) {
+            drag();
+            ReleaseCapture();
+        }
+        return 0;
+    case WM_LBUTTONDBLCLK: perform(CLOSE); return 0;
+    case WM_CONTEXTMENU: perform(MENU, lParam); return 0;
     case WM_MOUSEWHEEL: onWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
-    case WM_KEYDOWN: onKeyDown(static_cast<unsigned>(wParam)); return 0;
+    case WM_KEYDOWN: perform(keyCommand(static_cast<unsigned>(wParam))); return 0;
     case WM_NCDESTROY:
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         window_ = nullptr;
         if (--openPins_ == 0) PostQuitMessage(0);
+        ++busy_;
+        endBusy();
         return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+PinWindow::Command PinWindow::keyCommand(unsigned virtualKey) {
+    if (virtualKey == VK_ESCAPE) return CLOSE;
+    if (GetKeyState(VK_CONTROL) >= 0) return NONE;
+    return virtualKey == 'C' ? COPY : virtualKey == 'S' ? SAVE : NONE;
+}
+
+PinWindow::Command PinWindow::menuCommand(LPARAM place) {
+    UniqueMenu menu(CreatePopupMenu());
+    if (!menu.valid()) return NONE;
+    // The items' texts follow one another, each ending with \0, in the order of the commands.
+    const wchar_t* text = texts().pinMenu;
+    for (int item = COPY; item <= CLOSE_ALL; ++item, text += lstrlenW(text) + 1) {
+        if (item == CLOSE) AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+        const UINT state = item == FULL_SIZE && zoom_ == PIN_FULL_SIZE ? MF_GRAYED : MF_ENABLED;
+        AppendMenuW(menu.get(), MF_STRING | state, item, text);
+    }
+    // From the keyboard (Shift+F10) the menu opens at the picture's corner.
+    Point at{static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
+    if (place == -1) {
+        const Box client = clientOnScreen();
+        at = Point{client.left, client.top};
+    }
+    return static_cast<Command>(
+        TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
+}
+
+void PinWindow::perform(Command command, LPARAM menuPlace) {
+    ++busy_;
+    if (command == MENU) command = menuCommand(menuPlace);
+    if (!window_) command = NONE;  // closed while the menu was open
+    switch (command) {
+    case COPY: commands_.copy(window_, picture_); break;
+    case SAVE: commands_.save(window_, picture_); break;
+    case FULL_SIZE: {
+        const Box client = clientOnScreen();
+        zoomTo(PIN_FULL_SIZE, Point{client.left, client.top});
+        break;
+    }
+    case CLOSE: DestroyWindow(window_); break;
+    // Destroying the owner destroys every pin it owns.
+    case CLOSE_ALL: DestroyWindow(GetWindow(window_, GW_OWNER)); break;
+    default: break;
+    }
+    endBusy();
+}
+
+void PinWindow::endBusy() {
+    if (--busy_ > 0 || window_) return;
+    this->~PinWindow();
+    HeapFree(GetProcessHeap(), 0, this);
 }
 
 Box PinWindow::clientOnScreen() const {
@@ -68,26 +172,48 @@ Box PinWindow::clientOnScreen() const {
 }
 
 void PinWindow::placeClient(const Box& client) {
-    RECT rect = {client.left, client.top, client.right, client.bottom};
-    AdjustWindowRectEx(&rect, PIN_STYLE, FALSE, PIN_EX_STYLE);
-    SetWindowPos(window_, HWND_TOPMOST, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOACTIVATE);
+    SetWindowPos(window_, HWND_TOPMOST, client.left - FRAME, client.top - FRAME, client.width() + 2 * FRAME,
+                 client.height() + 2 * FRAME, SWP_NOACTIVATE);
+}
+
+void PinWindow::drag() {
+    const POINT cursor = messagePoint();
+    SetWindowPos(window_, nullptr, dragStart_.left + cursor.x - dragFrom_.x, dragStart_.top + cursor.y - dragFrom_.y,
+                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void PinWindow::onPaint() {
     const PaintScope paint(window_);
-    const HDC dc = paint.dc();
     RECT client;
     GetClientRect(window_, &client);
     if (zoom_ == PIN_FULL_SIZE) {
-        BitBlt(dc, 0, 0, picture_.width(), picture_.height(), picture_.dc(), 0, 0, SRCCOPY);
+        BitBlt(paint.dc(), 0, 0, picture_.width(), picture_.height(), picture_.dc(), 0, 0, SRCCOPY);
     } else {
         // Smaller: averaged, so that fine lines do not vanish; larger: plain pixels.
-        SetStretchBltMode(dc, zoom_ < PIN_FULL_SIZE ? HALFTONE : COLORONCOLOR);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, 0, 0, client.right, client.bottom, picture_.dc(), 0, 0, picture_.width(), picture_.height(),
-                   SRCCOPY);
+        SetStretchBltMode(paint.dc(), zoom_ < PIN_FULL_SIZE ? HALFTONE : COLORONCOLOR);
+        SetBrushOrgEx(paint.dc(), 0, 0, nullptr);
+        StretchBlt(paint.dc(), 0, 0, client.right, client.bottom, picture_.dc(), 0, 0, picture_.width(),
+                   picture_.height(), SRCCOPY);
     }
+}
+
+void PinWindow::paintFrame() {
+    const WindowDc dc(window_, true);
+    RECT rect;
+    GetWindowRect(window_, &rect);
+    OffsetRect(&rect, -rect.left, -rect.top);
+    // One of the two lines stands out on any background.
+    FrameRect(dc.get(), &rect, static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH)));
+    InflateRect(&rect, -1, -1);
+    FrameRect(dc.get(), &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+}
+
+void PinWindow::zoomTo(int zoom, Point anchor) {
+    if (zoom == zoom_) return;
+    const Box client = clientOnScreen();
+    zoom_ = zoom;
+    placeClient(zoomedClient(client, anchor, picture_.width(), picture_.height(), zoom_));
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 void PinWindow::onWheel(int delta) {
@@ -95,23 +221,7 @@ void PinWindow::onWheel(int delta) {
     const int steps = wheelRest_ / WHEEL_DELTA;
     if (steps == 0) return;
     wheelRest_ -= steps * WHEEL_DELTA;
-    const int zoom = steppedZoom(zoom_, steps);
-    if (zoom == zoom_) return;
     POINT cursor;
     GetCursorPos(&cursor);
-    const Box client = clientOnScreen();
-    zoom_ = zoom;
-    placeClient(zoomedClient(client, Point{cursor.x, cursor.y}, picture_.width(), picture_.height(), zoom_));
-    InvalidateRect(window_, nullptr, FALSE);
-}
-
-void PinWindow::onKeyDown(unsigned virtualKey) {
-    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
-    if (virtualKey == VK_ESCAPE) {
-        DestroyWindow(window_);
-    } else if (ctrl && virtualKey == 'C') {
-        if (commands_.copy) commands_.copy(window_, picture_);
-    } else if (ctrl && virtualKey == 'S') {
-        if (commands_.save) commands_.save(window_, picture_);
-    }
+    zoomTo(steppedZoom(zoom_, steps), Point{cursor.x, cursor.y});
 }

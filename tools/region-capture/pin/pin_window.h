@@ -10,36 +10,60 @@ struct PinCommands {
 };
 
 // A picture floating over everything at its place on the screen, its client
-// area exactly the picture at 100 %. A drag moves it, the wheel zooms it,
-// Ctrl+C and Ctrl+S copy and save it, Esc or a double-click closes it.
+// area exactly the picture at 100 %, in a thin frame of a dark and a light
+// line that shows it on any background and is no part of its picture. A drag
+// moves it, the wheel zooms it, Ctrl+C and Ctrl+S copy and save it, Esc or a
+// double-click closes it; a right-click offers a menu of all that, and of
+// closing every pin of the process.
 class PinWindow {
 public:
     static constexpr const wchar_t* CLASS_NAME = L"ZelvikPin";
 
-    PinWindow(Picture& picture, const PinCommands& commands) : picture_(picture), commands_(commands) {}
+    // Shows the picture in the section (made by makePinSection) in a new pin
+    // that takes the keyboard. Its owner keeps it off the taskbar, and
+    // destroying the owner closes all its pins. The pin frees itself when
+    // its window goes. False when the section holds no picture or no window
+    // could be made.
+    static bool open(HANDLE section, HWND owner, const PinCommands& commands);
+    // Runs the messages until the last pin of the process has closed.
+    static void runUntilAllClosed();
+    static int openPins() { return openPins_; }
+
+private:
+    enum Command { NONE, COPY, SAVE, FULL_SIZE, CLOSE, CLOSE_ALL, MENU };
+
+    explicit PinWindow(const PinCommands& commands) : commands_(commands) {}
     PinWindow(const PinWindow&) = delete;
     PinWindow& operator=(const PinWindow&) = delete;
 
-    // Shows the pin with the picture's top-left at place (screen coordinates).
-    bool show(Point place);
-    // Runs the messages until the last pin of the process has closed.
-    static void runUntilAllClosed();
-
-private:
     template <typename Owner>
     friend LRESULT CALLBACK ownerWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    bool show(Point place, HWND owner);
     void onPaint();
+    void paintFrame();
+    void drag();
+    void zoomTo(int zoom, Point anchor);
     void onWheel(int delta);
-    void onKeyDown(unsigned virtualKey);
+    static Command keyCommand(unsigned virtualKey);
+    // Shows the menu at the place a WM_CONTEXTMENU gives, -1 for the keyboard's.
+    Command menuCommand(LPARAM place);
+    void perform(Command command, LPARAM menuPlace = -1);
+    // Ends a command, freeing the pin when it is the last and the window has gone.
+    void endBusy();
     // Places the window so that its client area is the box (screen coordinates).
     void placeClient(const Box& client);
     Box clientOnScreen() const;
 
     static int openPins_;
-    Picture& picture_;
+    Picture picture_;
     const PinCommands& commands_;
     HWND window_ = nullptr;
     int zoom_ = 100;
     int wheelRest_ = 0;
+    // Commands that are running: a dialog's modal loop may see the pin
+    // closed, and the pin is freed only once they have returned.
+    int busy_ = 0;
+    POINT dragFrom_ = {};
+    RECT dragStart_ = {};
 };

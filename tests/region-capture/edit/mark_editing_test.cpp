@@ -1,0 +1,90 @@
+#include "capture_fixture.h"
+
+#include "marking.h"
+
+#include "edit/toolbar_layout.h"
+
+// Marks changed after they are drawn, in the real tool: a click on a mark
+// selects it, a drag moves it or, from a handle, reshapes it; Delete, a
+// colour and a width apply to it, each one step of undo.
+
+namespace {
+
+using namespace marking;
+
+// The first mark: a rectangle from one pixel to the other.
+constexpr POINT FROM = {270, 220}, TO = {329, 279};
+// A point on its left edge, where a click takes hold of it.
+constexpr POINT ON_EDGE = {271, 250};
+
+class RegionCaptureMarkEditing : public RegionCaptureFixture {
+protected:
+    void SetUp() override {
+        RegionCaptureFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startTool(regionArgument(SELECTION)));
+        pressKey('R');
+        dragMouse(FROM, TO);
+        pressKey(VK_ESCAPE);  // the tool down: presses take hold of marks
+    }
+    Image copy() {
+        pressKey(VK_RETURN);
+        EXPECT_EQ(session_->waitForExit(), 0u) << "the tool did not copy and end";
+        return clipboardDib();
+    }
+    Image pattern() const { return pattern_.picture(SELECTION); }
+    Image withRectangle(POINT from, POINT to, int width = START_WIDTH, uint32_t colour = RED) const {
+        Image expected = pattern();
+        paintRectangle(expected, from, to, width, POINT{SELECTION.left, SELECTION.top}, colour);
+        return expected;
+    }
+    void clickSwatch(int colour) {
+        const HDC screen = GetDC(nullptr);
+        const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+        const Box canvas{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+        const Box toolbar =
+            toolbarPlacement(Box{SELECTION.left, SELECTION.top, SELECTION.right, SELECTION.bottom}, canvas, dpi);
+        const Box swatch = toolbarButtonBox(toolbar, 9 + colour, dpi);
+        clickAt(POINT{(swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2});
+    }
+};
+
+uint32_t rgbOf(COLORREF colour) { return GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour); }
+
+TEST_F(RegionCaptureMarkEditing, ADragOnAMarkMovesItInsteadOfTheSelection) {
+    dragMouse(ON_EDGE, POINT{ON_EDGE.x + 30, ON_EDGE.y + 20});
+    EXPECT_TRUE(samePixels(copy(), withRectangle(POINT{300, 240}, POINT{359, 299})));
+}
+
+TEST_F(RegionCaptureMarkEditing, AMoveIsOneStepOfUndo) {
+    dragMouse(ON_EDGE, POINT{ON_EDGE.x + 30, ON_EDGE.y + 20});
+    pressChord(VK_CONTROL, 'Z');
+    EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, TO)));
+}
+
+TEST_F(RegionCaptureMarkEditing, DraggingTheSelectedMarksCornerResizesIt) {
+    clickAt(ON_EDGE);
+    dragMouse(TO, POINT{349, 299});
+    EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, POINT{349, 299})));
+}
+
+TEST_F(RegionCaptureMarkEditing, DeleteRemovesTheSelectedMarkOnly) {
+    pressKey('R');
+    dragMouse(POINT{360, 300}, POINT{420, 330});
+    pressKey(VK_ESCAPE);
+    clickAt(ON_EDGE);
+    pressKey(VK_DELETE);
+    EXPECT_TRUE(samePixels(copy(), withRectangle(POINT{360, 300}, POINT{420, 330})));
+}
+
+// A colour and then a width for the selected mark: two steps, and one undo takes back the width.
+TEST_F(RegionCaptureMarkEditing, AColourAndAWidthChosenApplyToTheSelectedMarkStepByStep) {
+    clickAt(ON_EDGE);
+    clickSwatch(3);
+    pressKey(VK_OEM_6);  // ]
+    pressKey(VK_OEM_6);
+    pressChord(VK_CONTROL, 'Z');
+    EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, TO, START_WIDTH + 1, rgbOf(PALETTE[3]))));
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "scroll/long_capture.h"
+
+#include <windows.h>
+
+#include "base/texts.h"
+#include "scroll/long_view.h"
+#include "scroll/scroll_capture.h"
+#include "scroll/scroll_frame.h"
+#include "scroll/scroll_texts.h"
+
+namespace {
+
+const int STOP_KEYS[] = {VK_ESCAPE, VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
+constexpr int STOP_KEY_COUNT = sizeof STOP_KEYS / sizeof STOP_KEYS[0];
+
+// A press that begins after the capture began: the click on the toolbar's
+// button may still be held when it starts.
+struct StopKeys {
+    bool down[STOP_KEY_COUNT];
+
+    StopKeys() {
+        for (int i = 0; i < STOP_KEY_COUNT; ++i) down[i] = (GetAsyncKeyState(STOP_KEYS[i]) & 0x8000) != 0;
+    }
+    static bool pressed(void* context) {
+        auto* keys = static_cast<StopKeys*>(context);
+        bool stop = false;
+        for (int i = 0; i < STOP_KEY_COUNT; ++i) {
+            // The low bit catches a press and release between two looks.
+            const SHORT state = GetAsyncKeyState(STOP_KEYS[i]);
+            const bool isDown = (state & 0x8000) != 0;
+            if ((isDown && !keys->down[i]) || (state & 1)) stop = true;
+            keys->down[i] = isDown;
+        }
+        return stop;
+    }
+};
+
+// The window under the region shows itself again before the first grab.
+void repaintUnder(const Box& region) {
+    const POINT centre = {(region.left + region.right) / 2, (region.top + region.bottom) / 2};
+    const HWND root = GetAncestor(WindowFromPoint(centre), GA_ROOT);
+    DWORD_PTR answer = 0;
+    if (root && SendMessageTimeoutW(root, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer))
+        RedrawWindow(root, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+}  // namespace
+
+int runLongCapture(const Box& region, int jpegQuality) {
+    repaintUnder(region);
+    Picture picture;
+    ScrollEnd end;
+    {
+        const ScrollFrame frame(region);
+        StopKeys keys;
+        StopKeys::pressed(&keys);  // forgets presses from before the start
+        ScrollSettings settings;
+        settings.region = region;
+        settings.stopRequested = StopKeys::pressed;
+        settings.context = &keys;
+        end = captureScrolling(settings, picture);
+    }
+    const WideText note = scrollEndNote(end);
+    if (end == ScrollEnd::Failed) {
+        MessageBoxW(nullptr, note.text(), texts().title, MB_OK | MB_TOPMOST | MB_ICONERROR);
+        return EXIT_START_FAILED;
+    }
+    LongView view(picture, Point{region.left, region.top}, jpegQuality);
+    return view.run(note.text());
+}

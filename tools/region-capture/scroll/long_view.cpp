@@ -1,0 +1,148 @@
+#include "scroll/long_view.h"
+
+#include "base/texts.h"
+#include "output/whole_picture.h"
+#include "pin/pin_handover.h"
+#include "scroll/scroll_texts.h"
+#include "win32/window_proc.h"
+
+namespace {
+const wchar_t VIEW_CLASS[] = L"ZelvikLongView";
+constexpr int LINE = 40;  // rows per arrow key or scroll-bar arrow
+constexpr DWORD VIEW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VSCROLL;
+
+bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
+}  // namespace
+
+LongView::LongView(const Picture& picture, Point place, int jpegQuality)
+    : picture_(picture), place_(place), jpegQuality_(jpegQuality) {}
+
+int LongView::run(const wchar_t* note) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW viewClass = {};
+    viewClass.lpfnWndProc = ownerWindowProc<LongView>;
+    viewClass.hInstance = instance;
+    viewClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    viewClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // Beside a picture narrower than the window.
+    viewClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+    viewClass.lpszClassName = VIEW_CLASS;
+    RegisterClassW(&viewClass);
+    // As tall as the picture where the work area allows, and as wide.
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT outer = {0, 0, picture_.width(), picture_.height()};
+    AdjustWindowRectEx(&outer, VIEW_STYLE, FALSE, WS_EX_TOPMOST);
+    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
+    int width = outer.right - outer.left + scrollBar, height = outer.bottom - outer.top;
+    if (width > work.right - work.left) width = work.right - work.left;
+    if (height > work.bottom - work.top) height = work.bottom - work.top;
+    int x = place_.x, y = work.top;
+    if (x + width > work.right) x = work.right - width;
+    if (x < work.left) x = work.left;
+    window_ = CreateWindowExW(WS_EX_TOPMOST, VIEW_CLASS, texts().longViewTitle, VIEW_STYLE, x, y, width, height,
+                              nullptr, nullptr, instance, this);
+    if (!window_) return EXIT_START_FAILED;
+    layOut();
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    if (note && *note) showMessage(note, MB_ICONINFORMATION);
+    MSG message;
+    while (!done_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    UnregisterClassW(VIEW_CLASS, instance);
+    return exitCode_;
+}
+
+LRESULT LongView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_KEYDOWN: onKey(static_cast<unsigned>(wParam)); return 0;
+    case WM_MOUSEWHEEL:
+        wheelRest_ += GET_WHEEL_DELTA_WPARAM(wParam);
+        scrollTo(top_ - wheelRest_ / WHEEL_DELTA * 3 * LINE);
+        wheelRest_ %= WHEEL_DELTA;
+        return 0;
+    case WM_VSCROLL: {
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_TRACKPOS;
+        GetScrollInfo(window_, SB_VERT, &info);
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP: scrollTo(top_ - LINE); break;
+        case SB_LINEDOWN: scrollTo(top_ + LINE); break;
+        case SB_PAGEUP: scrollTo(top_ - page_); break;
+        case SB_PAGEDOWN: scrollTo(top_ + page_); break;
+        case SB_THUMBTRACK: case SB_THUMBPOSITION: scrollTo(info.nTrackPos); break;
+        }
+        return 0;
+    }
+    case WM_SIZE: layOut(); return 0;
+    case WM_PAINT: onPaint(); return 0;
+    case WM_CLOSE: finish(EXIT_CANCELLED); return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void LongView::onKey(unsigned virtualKey) {
+    switch (virtualKey) {
+    case VK_RETURN: copy(); break;
+    case 'C': if (ctrlDown()) copy(); break;
+    case 'S': if (ctrlDown()) save(); break;
+    case VK_F3: pin(); break;
+    case VK_ESCAPE: finish(EXIT_CANCELLED); break;
+    case VK_UP: scrollTo(top_ - LINE); break;
+    case VK_DOWN: scrollTo(top_ + LINE); break;
+    case VK_PRIOR: scrollTo(top_ - page_); break;
+    case VK_NEXT: scrollTo(top_ + page_); break;
+    }
+}
+
+void LongView::layOut() {
+    RECT client;
+    GetClientRect(window_, &client);
+    page_ = client.bottom > 0 ? client.bottom : 1;
+    scrollTo(top_);
+}
+
+void LongView::scrollTo(int top) {
+    const int last = picture_.height() > page_ ? picture_.height() - page_ : 0;
+    top_ = top < 0 ? 0 : top > last ? last : top;
+    SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, picture_.height() - 1,
+                       static_cast<UINT>(page_), top_, 0};
+    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void LongView::onPaint() {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window_, &paint);
+    const int rows = picture_.height() - top_ < page_ ? picture_.height() - top_ : page_;
+    BitBlt(dc, 0, 0, picture_.width(), rows, picture_.dc(), 0, top_, SRCCOPY);
+    EndPaint(window_, &paint);
+}
+
+void LongView::copy() {
+    if (copyWholePicture(window_, picture_)) finish(EXIT_TAKEN);
+}
+
+void LongView::save() {
+    if (saveWholePicture(window_, picture_, jpegQuality_)) finish(EXIT_TAKEN);
+}
+
+void LongView::pin() {
+    const UniqueHandle section = makePinSection(picture_, Box{0, 0, picture_.width(), picture_.height()}, place_);
+    if (section.valid() && startPinProcess(section.get())) finish(EXIT_TAKEN);
+    else showMessage(texts().pinFailed, MB_ICONERROR);
+}
+
+void LongView::finish(int exitCode) {
+    exitCode_ = exitCode;
+    done_ = true;
+    DestroyWindow(window_);
+}
+
+void LongView::showMessage(const wchar_t* text, UINT icon) {
+    MessageBoxW(window_, text, texts().title, MB_OK | MB_TOPMOST | icon);
+}

@@ -79,12 +79,8 @@ done
 picture guide-marks.png "$scene"
 
 # F3 pins the marked box where it was (in its 2-pixel frame); dragged down
-# and left, it floats beside the launcher. The short run leaves this step out:
-# at the end of the whole test suite it fails now and then, silently, for a
-# reason not yet found (alone, and with the other script tests, it passes).
-if ! short_run; then
-  xdotool key F3
-  read -r _ pin_x pin_y < <(wait_for_window '"region-capture.exe"' 333x149)
-  drag $((pin_x + 160)) $((pin_y + 70)) $((pin_x - 10)) $((pin_y + 220))
-  picture guide-pin.png "500x310+$((x - 210))+$((y - 15))"
-fi
+# and left, it floats beside the launcher.
+xdotool key F3
+read -r _ pin_x pin_y < <(wait_for_window '"region-capture.exe"' 333x149)
+drag $((pin_x + 160)) $((pin_y + 70)) $((pin_x - 10)) $((pin_y + 220))
+picture guide-pin.png "500x310+$((x - 210))+$((y - 15))"

@@ -68,8 +68,10 @@ stop_display() {
 wait_for_window() {
   local text=$1 size=${2:-} id info
   for _ in $(seq 150); do
+    # xwininfo fails when a window goes away while it walks the tree (a
+    # closing overlay): then it is asked again.
     id=$(xwininfo -root -tree 2>/dev/null |
-         awk -v text="$text" -v size="${size:+ $size+}" 'found == "" && index($0, text) && (size == "" || index($0, size)) {found = $1} END {print found}')
+         awk -v text="$text" -v size="${size:+ $size+}" 'found == "" && index($0, text) && (size == "" || index($0, size)) {found = $1} END {print found}') || id=
     if [ -n "$id" ] && info=$(xwininfo -id "$id" 2>/dev/null) && grep -q IsViewable <<<"$info"; then
       echo "$id $(awk '/Absolute upper-left X/ {print $4}' <<<"$info") $(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")"
       return 0

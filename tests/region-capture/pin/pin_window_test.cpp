@@ -201,6 +201,26 @@ TEST_F(RegionCapturePinWindow, AClickWithoutADragLeavesThePinInPlaceAndTheKeysWo
     EXPECT_TRUE(pinProcessEnds()) << "the first Esc did not close the pin";
 }
 
+// A press whose release went elsewhere (a window manager may keep it): the
+// pin must not follow the pointer once the button is up.
+TEST_F(RegionCapturePinWindow, APressWhoseReleaseNeverCameDoesNotGlueThePin) {
+    const HWND pinned = pin(SELECTION);
+    ASSERT_NE(pinned, nullptr);
+    ASSERT_TRUE(moveMouseTo(middleOf(pinned), Input::X));
+    RECT client = {};
+    GetClientRect(pinned, &client);
+    PostMessageA(pinned, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right / 2, client.bottom / 2));
+    // A move that stays over the pin, so that the pin hears it.
+    const POINT middle = middleOf(pinned);
+    ASSERT_TRUE(moveMouseTo(POINT{middle.x + 30, middle.y + 20}, Input::X));
+    // The copy comes after the moves, so by then a glued pin would have followed.
+    xdotool("key ctrl+c");
+    EXPECT_TRUE(copiedPattern(SELECTION));
+    const POINT origin = onScreen(pinned, 0, 0);
+    EXPECT_EQ(origin.x, SELECTION.left);
+    EXPECT_EQ(origin.y, SELECTION.top);
+}
+
 TEST_F(RegionCapturePinWindow, ADoubleClickClosesThePin) {
     for (const int pauseMs : {50, 120}) {
         SCOPED_TRACE(pauseMs);

@@ -88,7 +88,12 @@ LRESULT PinWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         SetCapture(window_);
         return 0;
     case WM_MOUSEMOVE:
-        if (GetCapture() == window_) drag();
+        // A release that never reached us (the window manager may take it)
+        // must not leave the pin glued to the pointer.
+        if (GetCapture() == window_) {
+            if (wParam & MK_LBUTTON) drag();
+            else ReleaseCapture();
+        }
         return 0;
     case WM_LBUTTONUP:
         if (GetCapture() == window_) {

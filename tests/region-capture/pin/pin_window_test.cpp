@@ -190,6 +190,7 @@ TEST_F(RegionCapturePinWindow, AClickWithoutADragLeavesThePinInPlaceAndTheKeysWo
     ASSERT_TRUE(moveMouseTo(middleOf(pinned), Input::X));
     xdotool("click 1");
     ASSERT_TRUE(waitUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
+    EXPECT_TRUE(hasXFocus(pinned)) << "the click took the keyboard from the pin";
     ASSERT_TRUE(moveMouseTo(POINT{700, 600}, Input::X));
     // The copy comes after the moves, so by then a glued pin would have followed.
     xdotool("key ctrl+c");

@@ -367,6 +367,10 @@ void Overlay::perform(EditorRequest request) {
     case EditorRequest::Pin: pin(); break;
     case EditorRequest::LongCapture: longCapture(); break;
     case EditorRequest::PickColour: pickColour(); break;
+    case EditorRequest::CustomColour:
+        editing_.chooseCustomColour(window_);
+        refresh();
+        break;
     default: break;
     }
 }

@@ -204,6 +204,16 @@ int stepDiameter(int width) { return 16 + 4 * width; }
 int mosaicBlock(int width) { return 4 + 2 * width; }
 int arrowHeadLength(int width) { return 8 + 3 * width; }
 
+int markThickness(Tool tool, int width) {
+    switch (tool) {
+    case Tool::Marker: return markerWidth(width);
+    case Tool::Text: return textHeight(width);
+    case Tool::Step: return stepDiameter(width);
+    case Tool::Mosaic: return mosaicBlock(width);
+    default: return width;
+    }
+}
+
 int annotationBoxes(const Annotation& annotation, const AnnotationList& list, Box* boxes) {
     if (annotation.tool == Tool::Rectangle) {
         const Box box = dragBox(annotation.from, annotation.to);

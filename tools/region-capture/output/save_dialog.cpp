@@ -36,7 +36,8 @@ UINT_PTR CALLBACK placeOverBox(HWND child, UINT message, WPARAM, LPARAM lParam) 
     RECT now;
     if (!over || !GetWindowRect(dialog, &now)) return 0;
     const POINT centre = {(over->left + over->right) / 2, (over->top + over->bottom) / 2};
-    MONITORINFO monitor = {sizeof monitor};
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromPoint(centre, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
     const Box size{0, 0, now.right - now.left, now.bottom - now.top};

@@ -81,8 +81,6 @@ EditorRequest OverlayEditing::pressToolbar(int button) {
 }
 
 void OverlayEditing::move(Point p, bool shift) {
-    pointer_ = p;
-    pointerSeen_ = true;
     // The bubble goes once the pointer moves on, to draw.
     const int away = scaled(8, dpi_);
     if (p.x < bubbleAt_.x - away || p.x > bubbleAt_.x + away || p.y < bubbleAt_.y - away || p.y > bubbleAt_.y + away)
@@ -152,9 +150,12 @@ bool OverlayEditing::character(wchar_t c) {
 void OverlayEditing::changeWidth(int by) {
     editor_.changeWidth(by);
     bubbleUp_ = true;
-    // Before the pointer has moved its place is not known: the selection's centre stands in.
-    const Box& around = selection_.empty() ? canvas_ : selection_;
-    bubbleAt_ = pointerSeen_ ? pointer_ : Point{(around.left + around.right) / 2, (around.top + around.bottom) / 2};
+    // Where the pointer is now, whether or not a move has told: the canvas
+    // starts at the virtual screen's top-left.
+    POINT cursor = {0, 0};
+    GetCursorPos(&cursor);
+    bubbleAt_ = clampedInto(Point{cursor.x - GetSystemMetrics(SM_XVIRTUALSCREEN), cursor.y - GetSystemMetrics(SM_YVIRTUALSCREEN)},
+                            canvas_);
 }
 
 void OverlayEditing::chooseCustomColour(HWND owner) {

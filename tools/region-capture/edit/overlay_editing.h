@@ -101,8 +101,6 @@ private:
     Box shownHandles_[MAX_HANDLES_SHOWN];
     int shownHandleCount_ = 0;
     bool caretOn_ = true;
-    Point pointer_{0, 0};
-    bool pointerSeen_ = false;
     bool bubbleUp_ = false;
     Point bubbleAt_{0, 0};
     Box shownBubble_{0, 0, 0, 0};

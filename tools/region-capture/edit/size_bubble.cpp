@@ -15,9 +15,9 @@ Box sizeBubbleBox(Point pointer, int thickness, SIZE numberSize, int dpi, const 
     const int padding = scaled(PADDING, dpi), distance = scaled(DISTANCE, dpi);
     const int dot = larger(thickness, 1) + 2;
     const int width = 3 * padding + dot + numberSize.cx, height = 2 * padding + larger(dot, numberSize.cy);
-    int left = pointer.x + distance, top = pointer.y + distance;
+    int left = pointer.x + distance, top = pointer.y - distance - height;
     if (left + width > canvas.right) left = pointer.x - distance - width;
-    if (top + height > canvas.bottom) top = pointer.y - distance - height;
+    if (top < canvas.top) top = pointer.y + distance;
     return movedWithin(boxOfSize(left, top, width, height), 0, 0, canvas);
 }
 

@@ -8,7 +8,8 @@
 // thick as the mark will come out, in the chosen colour, and the width's
 // number, whose text takes numberSize.
 
-// Below and right of the pointer; on the other side where the canvas ends.
+// Above and right of the pointer, clear of the cursor and of the magnifier
+// below it; on the other side where the canvas ends.
 Box sizeBubbleBox(Point pointer, int thickness, SIZE numberSize, int dpi, const Box& canvas);
 void paintSizeBubble(Picture& target, const Box& bubble, int thickness, COLORREF colour, const wchar_t* number,
                      HFONT font, int dpi, const Box& clip);

@@ -1,6 +1,5 @@
 #include "edit/size_bubble.h"
 
-#include "base/rect_conversion.h"
 #include "edit/pixel_effects.h"
 #include "edit/smooth_shapes.h"
 #include "edit/toolbar_painting.h"
@@ -36,13 +35,6 @@ void paintSizeBubble(Picture& target, const Box& bubble, int thickness, COLORREF
         shapes.addRing(dot, side);
         shapes.blendInto(target, pixelOf(colour));
     }
-    const HDC dc = target.dc();
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
-    SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0xE6, 0xE6, 0xE6));
-    RECT rect = rectOf(Box{dot.right + padding + 1, bubble.top, bubble.right, bubble.bottom});
-    DrawTextW(dc, number, -1, &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    RestoreDC(dc, saved);
+    paintPanelText(target, Box{dot.right + padding + 1, bubble.top, bubble.right, bubble.bottom}, number, font, DT_LEFT,
+                   clip);
 }

@@ -132,15 +132,19 @@ void paintPanel(Picture& target, const Box& box, const Box& clip) {
     frameArea(target, box, 1, BAR_EDGE, clip);
 }
 
-void paintTooltip(Picture& target, const Box& tip, const wchar_t* text, HFONT font, const Box& clip) {
-    paintPanel(target, tip, clip);
+void paintPanelText(Picture& target, const Box& place, const wchar_t* text, HFONT font, UINT format, const Box& clip) {
     const HDC dc = target.dc();
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
     SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0xE6, 0xE6, 0xE6));
-    RECT rect = {tip.left, tip.top, tip.right, tip.bottom};
-    DrawTextW(dc, text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    RECT rect = {place.left, place.top, place.right, place.bottom};
+    DrawTextW(dc, text, -1, &rect, format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     RestoreDC(dc, saved);
+}
+
+void paintTooltip(Picture& target, const Box& tip, const wchar_t* text, HFONT font, const Box& clip) {
+    paintPanel(target, tip, clip);
+    paintPanelText(target, tip, text, font, DT_CENTER, clip);
 }

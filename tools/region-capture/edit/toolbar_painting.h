@@ -37,6 +37,8 @@ struct ToolbarLook {
 
 // A dark panel with a light rim, as the toolbar and its tooltips are.
 void paintPanel(Picture& target, const Box& box, const Box& clip);
+// A line of a panel's light text in place, vertically centred, within clip.
+void paintPanelText(Picture& target, const Box& place, const wchar_t* text, HFONT font, UINT format, const Box& clip);
 // Paints the toolbar into target, within clip.
 void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, const ToolbarPictures& pictures,
                   const Box& clip);

@@ -31,17 +31,23 @@ float ellipseDistance(float x, float y, float a, float b) {
 
 bool SmoothShapes::start(const Box& area) {
     area_ = area.empty() ? Box{0, 0, 0, 0} : area;
-    memory_.reset(area.empty() ? nullptr
-                               : HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY,
-                                           static_cast<size_t>(area.width()) * area.height()));
-    shares_ = static_cast<unsigned char*>(memory_.get());
+    const size_t rows = area_.height(), bytes = rows * 2 * sizeof(int) + rows * area_.width();
+    memory_.reset(area.empty() ? nullptr : HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, bytes));
+    firsts_ = static_cast<int*>(memory_.get());
+    ends_ = firsts_ ? firsts_ + rows : nullptr;
+    shares_ = firsts_ ? reinterpret_cast<unsigned char*>(ends_ + rows) : nullptr;
+    for (size_t row = 0; ends_ && row < rows; ++row) firsts_[row] = area_.right;
     return shares_ || area.empty();
 }
 
 void SmoothShapes::cover(int x, int y, float share) {
     const unsigned value = static_cast<unsigned>(clamped(share) * 255 + 0.5f);
-    unsigned char& held = shares_[static_cast<size_t>(y - area_.top) * area_.width() + (x - area_.left)];
+    if (!value) return;
+    const int row = y - area_.top;
+    unsigned char& held = shares_[static_cast<size_t>(row) * area_.width() + (x - area_.left)];
     if (value > held) held = static_cast<unsigned char>(value);
+    if (x < firsts_[row]) firsts_[row] = x;
+    if (x >= ends_[row]) ends_[row] = x + 1;
 }
 
 bool SmoothShapes::columns(int y, float left, float right, int& first, int& last) const {
@@ -145,9 +151,11 @@ void SmoothShapes::blendInto(Picture& target, unsigned colour) const {
     const Box todo = intersection(area_, Box{0, 0, target.width(), target.height()});
     GdiFlush();
     for (int y = todo.top; y < todo.bottom; ++y) {
-        const unsigned char* shares = shares_ + static_cast<size_t>(y - area_.top) * area_.width() - area_.left;
+        const int row = y - area_.top;
+        const unsigned char* shares = shares_ + static_cast<size_t>(row) * area_.width() - area_.left;
         unsigned* pixels = target.row(y);
-        for (int x = todo.left; x < todo.right; ++x) {
+        const int end = smaller(ends_[row], todo.right);
+        for (int x = larger(firsts_[row], todo.left); x < end; ++x) {
             const unsigned s = shares[x];
             if (s == 255) pixels[x] = colour;
             else if (s) pixels[x] = blended(pixels[x] & 0xFFFFFF, colour, s, 255);

@@ -36,4 +36,8 @@ private:
     Box area_{0, 0, 0, 0};
     HeapMemory memory_;
     unsigned char* shares_ = nullptr;
+    // Per row of the area, the columns from the first to past the last
+    // share set, so that blending visits only those.
+    int* firsts_ = nullptr;
+    int* ends_ = nullptr;
 };

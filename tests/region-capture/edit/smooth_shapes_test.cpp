@@ -40,7 +40,7 @@ TEST(SmoothShapes, StrokesAreExactAlongTheGridAndPartialAcrossIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SmoothShapes shapes;
-        ASSERT_TRUE(shapes.start(AREA));
+        shapes.start(AREA);
         shapes.addStroke(c.from, c.to, c.width);
         expectShares(shapes, c.samples);
     }
@@ -48,7 +48,7 @@ TEST(SmoothShapes, StrokesAreExactAlongTheGridAndPartialAcrossIt) {
 
 TEST(SmoothShapes, ARingLiesInsideItsBoxAndIsSmoothWhereItCurves) {
     SmoothShapes shapes;
-    ASSERT_TRUE(shapes.start(AREA));
+    shapes.start(AREA);
     const Box box{0, 0, 41, 41};
     shapes.addRing(box, 3);
     expectShares(shapes, {{{0, 20}, FULL, FULL}, {{2, 20}, FULL, FULL}, {{3, 20}, 0, 0}, {{40, 20}, FULL, FULL},
@@ -65,14 +65,14 @@ TEST(SmoothShapes, ARingLiesInsideItsBoxAndIsSmoothWhereItCurves) {
 
 TEST(SmoothShapes, AThickRingFillsTheEllipse) {
     SmoothShapes shapes;
-    ASSERT_TRUE(shapes.start(AREA));
+    shapes.start(AREA);
     shapes.addRing(Box{0, 0, 21, 21}, 21);
     expectShares(shapes, {{{10, 10}, FULL, FULL}, {{5, 10}, FULL, FULL}, {{0, 0}, 0, 60}});
 }
 
 TEST(SmoothShapes, ATriangleIsFullInsideAndHalfOnItsSlantedEdge) {
     SmoothShapes shapes;
-    ASSERT_TRUE(shapes.start(AREA));
+    shapes.start(AREA);
     const POINT corners[3] = {{10, 10}, {30, 10}, {10, 30}};
     shapes.addTriangle(corners);
     expectShares(shapes, {{{12, 12}, FULL, FULL}, {{20, 20}, 110, 145}, {{25, 25}, 0, 0}, {{20, 8}, 0, 0}});
@@ -81,14 +81,25 @@ TEST(SmoothShapes, ATriangleIsFullInsideAndHalfOnItsSlantedEdge) {
 TEST(SmoothShapes, WherePartsMeetAPixelTakesTheLargestShareOnce) {
     // A stroke drawn as two segments covers exactly what one segment covers.
     SmoothShapes whole, parts;
-    ASSERT_TRUE(whole.start(AREA));
-    ASSERT_TRUE(parts.start(AREA));
+    whole.start(AREA);
+    parts.start(AREA);
     whole.addStroke(Point{2, 3}, Point{42, 33}, 4);
     parts.addStroke(Point{2, 3}, Point{22, 18}, 4);
     parts.addStroke(Point{22, 18}, Point{42, 33}, 4);
     for (int y = -5; y < 60; ++y)
         for (int x = -5; x < 60; ++x)
             ASSERT_NEAR(parts.share(Point{x, y}), whole.share(Point{x, y}), 1.0) << x << "," << y;
+    // And blended, the joint shows no darker knot.
+    Picture one, two;
+    ASSERT_TRUE(one.create(60, 60));
+    ASSERT_TRUE(two.create(60, 60));
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) one.row(y)[x] = two.row(y)[x] = 0;
+    whole.blendInto(one, 0xFFFFFF);
+    parts.blendInto(two, 0xFFFFFF);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_NEAR(int(two.row(y)[x] & 0xFF), int(one.row(y)[x] & 0xFF), 1) << x << "," << y;
 }
 
 TEST(SmoothShapes, OnlyTheAreaIsCoveredAndBlendedBySharesOnce) {
@@ -97,7 +108,7 @@ TEST(SmoothShapes, OnlyTheAreaIsCoveredAndBlendedBySharesOnce) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x) picture.row(y)[x] = 0x000000;
     SmoothShapes shapes;
-    ASSERT_TRUE(shapes.start(Box{10, 5, 30, 15}));
+    shapes.start(Box{10, 5, 30, 15});
     shapes.addStroke(Point{-100, 10}, Point{100, 10}, 1);  // reaches far past the area
     shapes.addStroke(Point{-100, 0}, Point{100, 20}, 1);
     shapes.blendInto(picture, 0xFFFFFF);

@@ -153,7 +153,7 @@ COLORREF contrastOf(COLORREF colour) {
 // The shapes drawn smooth; false for the others.
 bool paintSmooth(const Annotation& mark, const AnnotationList& list, Picture& target, const Box& area) {
     SmoothShapes shapes;
-    if (!shapes.start(intersection(annotationBounds(mark, list), area))) return true;
+    shapes.start(intersection(annotationBounds(mark, list), area));
     unsigned colour = pixelOf(mark.colour);
     switch (mark.tool) {
     case Tool::Ellipse: shapes.addRing(dragBox(mark.from, mark.to), mark.width); break;
@@ -174,7 +174,7 @@ bool paintSmooth(const Annotation& mark, const AnnotationList& list, Picture& ta
         const Box circle = boxAround(mark.from, stepDiameter(mark.width));
         shapes.addRing(circle, circle.width());
         shapes.blendInto(target, pixelOf(contrastOf(mark.colour)));
-        if (!shapes.start(intersection(circle, area))) return true;
+        shapes.start(intersection(circle, area));
         shapes.addRing(grown(circle, -STEP_OUTLINE), circle.width());
         break;
     }

@@ -27,14 +27,12 @@ void paintSizeBubble(Picture& target, const Box& bubble, int thickness, COLORREF
     // A light rim keeps a dark colour seen on the dark panel.
     const Box dot = boxOfSize(bubble.left + padding + 1, (bubble.top + bubble.bottom - side) / 2, side, side);
     SmoothShapes shapes;
-    if (shapes.start(intersection(grown(dot, 1), clip))) {
-        shapes.addRing(grown(dot, 1), side + 2);
-        shapes.blendInto(target, DOT_RIM);
-    }
-    if (shapes.start(intersection(dot, clip))) {
-        shapes.addRing(dot, side);
-        shapes.blendInto(target, pixelOf(colour));
-    }
+    shapes.start(intersection(grown(dot, 1), clip));
+    shapes.addRing(grown(dot, 1), side + 2);
+    shapes.blendInto(target, DOT_RIM);
+    shapes.start(intersection(dot, clip));
+    shapes.addRing(dot, side);
+    shapes.blendInto(target, pixelOf(colour));
     paintPanelText(target, Box{dot.right + padding + 1, bubble.top, bubble.right, bubble.bottom}, number, font, DT_LEFT,
                    clip);
 }

@@ -1,10 +1,16 @@
 #include "edit/smooth_shapes.h"
 
 #include "edit/pixel_effects.h"
+#include "win32/handles.h"
 
 namespace {
 
+using Shape = SmoothShapes::Shape;
+using Kind = SmoothShapes::Kind;
+
 float clamped(float value) { return value < 0 ? 0 : value > 1 ? 1 : value; }
+int floorOf(float value) { return value >= 0 ? static_cast<int>(value) : -static_cast<int>(-value) - 1; }
+
 // A square root without the C library: a first guess from the float's bits,
 // then Newton's steps, good to a millionth.
 float root(float value) {
@@ -17,7 +23,6 @@ float root(float value) {
     for (int i = 0; i < 3; ++i) r = (r + value / r) / 2;
     return r;
 }
-int floorOf(float value) { return value >= 0 ? static_cast<int>(value) : -static_cast<int>(-value) - 1; }
 
 // How far p lies outside the ellipse of half-axes a, b about the origin
 // (negative inside): exact for circles and on the axes, close elsewhere.
@@ -27,138 +32,191 @@ float ellipseDistance(float x, float y, float a, float b) {
     return k1 > 1e-6f ? k0 * (k0 - 1) / k1 : -a;
 }
 
+float smallerOf(float a, float b) { return a < b ? a : b; }
+float largerOf(float a, float b) { return a > b ? a : b; }
+
+// Stroke figures: start x, y; run x, y; run's length squared and length; radius.
+enum { AX, AY, EX, EY, LENGTH_SQUARED, LENGTH, RADIUS };
+// Ring figures: centre x, y; outer half-axes; inner half-axes (0 when filled).
+enum { RX, RY, A, B, IA, IB };
+
+// The share of the shape at the centre of pixel x, y, and the columns of a row it may reach.
+unsigned shareOf(const Shape& s, int x, int y) {
+    const float* f = s.f;
+    float share = 0;
+    switch (s.kind) {
+    case Kind::Stroke: {
+        const float px = x - f[AX], py = y - f[AY];
+        float t = f[LENGTH_SQUARED] > 0 ? (px * f[EX] + py * f[EY]) / f[LENGTH_SQUARED] : 0;
+        t = t < 0 ? 0 : t > 1 ? 1 : t;
+        const float dx = px - t * f[EX], dy = py - t * f[EY];
+        share = f[RADIUS] + 0.5f - root(dx * dx + dy * dy);
+        break;
+    }
+    case Kind::Ring: {
+        const float px = x + 0.5f - f[RX], py = y + 0.5f - f[RY];
+        share = clamped(0.5f - ellipseDistance(px, py, f[A], f[B]));
+        if (f[IA] > 0) share += clamped(0.5f + ellipseDistance(px, py, f[IA], f[IB])) - 1;
+        break;
+    }
+    case Kind::Triangle: {
+        // Three edges, each as a unit normal pointing inside and an offset.
+        float inside = 1e9f;
+        for (int i = 0; i < 9; i += 3) inside = smallerOf(inside, f[i] * x + f[i + 1] * y + f[i + 2]);
+        share = inside + 0.5f;
+        break;
+    }
+    }
+    return static_cast<unsigned>(clamped(share) * 255 + 0.5f);
+}
+
+void reach(const Shape& s, int y, float& left, float& right) {
+    const float* f = s.f;
+    left = static_cast<float>(s.left), right = static_cast<float>(s.right);
+    switch (s.kind) {
+    case Kind::Stroke: {
+        // Within the ends' columns, and within the band along its line when it is not level.
+        const float r = f[RADIUS] + 1;
+        left = smallerOf(f[AX], f[AX] + f[EX]) - r, right = largerOf(f[AX], f[AX] + f[EX]) + r;
+        if (f[EY] != 0) {
+            const float along = f[AX] + (y - f[AY]) * f[EX] / f[EY], spread = r * f[LENGTH] / (f[EY] < 0 ? -f[EY] : f[EY]);
+            left = largerOf(left, along - spread), right = smallerOf(right, along + spread);
+        }
+        break;
+    }
+    case Kind::Ring: {
+        // Outside the outer ellipse grown by a pixel nothing is covered, nor
+        // inside the inner one shrunk by a pixel, whose columns are skipped.
+        const float py = y + 0.5f - f[RY], b = f[B] + 1;
+        const float outer = (f[A] + 1) * root(1 - py * py / (b * b));
+        left = f[RX] - outer - 1, right = f[RX] + outer;
+        break;
+    }
+    case Kind::Triangle: break;
+    }
+    left = largerOf(left, static_cast<float>(s.left)), right = smallerOf(right, static_cast<float>(s.right));
+}
+
+// Inside a hollow ring's inner ellipse shrunk by a pixel: the half-width of that gap on row y, or -1.
+float innerGap(const Shape& s, int y) {
+    const float* f = s.f;
+    const float ib = f[IB] - 1, py = y + 0.5f - f[RY];
+    if (s.kind != Kind::Ring || f[IA] <= 1 || ib <= 0 || py * py >= ib * ib) return -1;
+    return (f[IA] - 1) * root(1 - py * py / (ib * ib));
+}
+
 }  // namespace
 
-bool SmoothShapes::start(const Box& area) {
+void SmoothShapes::start(const Box& area) {
     area_ = area.empty() ? Box{0, 0, 0, 0} : area;
-    const size_t rows = area_.height(), bytes = rows * 2 * sizeof(int) + rows * area_.width();
-    memory_.reset(area.empty() ? nullptr : HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, bytes));
-    firsts_ = static_cast<int*>(memory_.get());
-    ends_ = firsts_ ? firsts_ + rows : nullptr;
-    shares_ = firsts_ ? reinterpret_cast<unsigned char*>(ends_ + rows) : nullptr;
-    for (size_t row = 0; ends_ && row < rows; ++row) firsts_[row] = area_.right;
-    return shares_ || area.empty();
+    shapes_.shrinkTo(0);
 }
 
-void SmoothShapes::cover(int x, int y, float share) {
-    const unsigned value = static_cast<unsigned>(clamped(share) * 255 + 0.5f);
-    if (!value) return;
-    const int row = y - area_.top;
-    unsigned char& held = shares_[static_cast<size_t>(row) * area_.width() + (x - area_.left)];
-    if (value > held) held = static_cast<unsigned char>(value);
-    if (x < firsts_[row]) firsts_[row] = x;
-    if (x >= ends_[row]) ends_[row] = x + 1;
+void SmoothShapes::add(const Shape& shape) {
+    if (shape.bottom >= area_.top && shape.top < area_.bottom && shape.right >= area_.left && shape.left < area_.right)
+        shapes_.push(shape);
 }
 
-bool SmoothShapes::columns(int y, float left, float right, int& first, int& last) const {
-    if (!shares_ || y < area_.top || y >= area_.bottom) return false;
+bool SmoothShapes::columns(const Shape& shape, int y, int part, int& first, int& end) const {
+    if (y < shape.top || y > shape.bottom) return false;
+    float left, right;
+    reach(shape, y, left, right);
     first = larger(area_.left, floorOf(left));
-    last = smaller(area_.right, floorOf(right) + 2);
-    return first < last;
-}
-
-unsigned SmoothShapes::share(Point p) const {
-    return shares_ && area_.contains(p) ? shares_[static_cast<size_t>(p.y - area_.top) * area_.width() + p.x - area_.left]
-                                        : 0;
+    end = smaller(area_.right, floorOf(right) + 2);
+    const float gap = innerGap(shape, y);
+    if (gap < 0 && part > 0) return false;
+    // The gap inside a ring holds no share: its columns are left out.
+    if (gap >= 0 && part == 0) end = smaller(end, floorOf(shape.f[RX] - gap) + 1);
+    if (gap >= 0 && part > 0) first = larger(first, floorOf(shape.f[RX] + gap));
+    return first < end;
 }
 
 void SmoothShapes::addStroke(Point from, Point to, int width) {
-    const float radius = (width < 1 ? 1 : width) / 2.0f, reach = radius + 1;
-    const float ax = from.x, ay = from.y, ex = static_cast<float>(to.x - from.x), ey = static_cast<float>(to.y - from.y);
-    const float lengthSquared = ex * ex + ey * ey, length = root(lengthSquared);
-    const int top = floorOf((ay < to.y ? ay : to.y) - reach), bottom = floorOf((ay > to.y ? ay : to.y) + reach);
-    for (int y = top; y <= bottom; ++y) {
-        // The row meets the stroke within its ends' columns, and within the
-        // band along its line when it is not level.
-        float left = (ax < to.x ? ax : to.x) - reach, right = (ax > to.x ? ax : to.x) + reach;
-        if (ey != 0) {
-            const float along = ax + (y - ay) * ex / ey, spread = reach * length / (ey < 0 ? -ey : ey);
-            if (along - spread > left) left = along - spread;
-            if (along + spread < right) right = along + spread;
-        }
-        int first, last;
-        if (!columns(y, left, right, first, last)) continue;
-        for (int x = first; x < last; ++x) {
-            const float px = x - ax, py = y - ay;
-            float t = lengthSquared > 0 ? (px * ex + py * ey) / lengthSquared : 0;
-            t = t < 0 ? 0 : t > 1 ? 1 : t;
-            const float dx = px - t * ex, dy = py - t * ey;
-            cover(x, y, radius + 0.5f - root(dx * dx + dy * dy));
-        }
-    }
+    Shape s = {Kind::Stroke, 0, 0, 0, 0, {}};
+    float* f = s.f;
+    f[AX] = static_cast<float>(from.x), f[AY] = static_cast<float>(from.y);
+    f[EX] = static_cast<float>(to.x - from.x), f[EY] = static_cast<float>(to.y - from.y);
+    f[LENGTH_SQUARED] = f[EX] * f[EX] + f[EY] * f[EY];
+    f[LENGTH] = root(f[LENGTH_SQUARED]);
+    f[RADIUS] = (width < 1 ? 1 : width) / 2.0f;
+    const int r = static_cast<int>(f[RADIUS]) + 2;
+    s.top = smaller(from.y, to.y) - r, s.bottom = larger(from.y, to.y) + r;
+    s.left = smaller(from.x, to.x) - r, s.right = larger(from.x, to.x) + r;
+    add(s);
 }
 
 void SmoothShapes::addRing(const Box& box, int width) {
     if (box.empty()) return;
     // The edge of the box is the ring's outer edge; pixels are measured at their centres.
-    const float cx = (box.left + box.right) / 2.0f, cy = (box.top + box.bottom) / 2.0f;
-    const float a = box.width() / 2.0f, b = box.height() / 2.0f;
-    const float w = static_cast<float>(width < 1 ? 1 : width), ia = a - w, ib = b - w;
-    const bool hollow = ia > 0.5f && ib > 0.5f;
-    for (int y = box.top; y < box.bottom; ++y) {
-        const float py = y + 0.5f - cy;
-        // Outside the outer ellipse grown by a pixel, or inside the inner one
-        // shrunk by a pixel, nothing is covered.
-        const float outer = (a + 1) * root(1 - py * py / ((b + 1) * (b + 1)));
-        const float inner = hollow && ib > 1 && py * py < (ib - 1) * (ib - 1)
-                                ? (ia - 1) * root(1 - py * py / ((ib - 1) * (ib - 1)))
-                                : -1;
-        int first, last;
-        if (!columns(y, cx - outer - 1, cx + outer, first, last)) continue;
-        for (int x = first; x < last; ++x) {
-            const float px = x + 0.5f - cx, reach = px < 0 ? -px : px;
-            if (reach < inner) continue;
-            float share = clamped(0.5f - ellipseDistance(px, py, a, b));
-            if (hollow) share += clamped(0.5f + ellipseDistance(px, py, ia, ib)) - 1;
-            cover(x, y, share);
-        }
-    }
+    Shape s = {Kind::Ring, box.top, box.bottom - 1, box.left, box.right, {}};
+    float* f = s.f;
+    f[RX] = (box.left + box.right) / 2.0f, f[RY] = (box.top + box.bottom) / 2.0f;
+    f[A] = box.width() / 2.0f, f[B] = box.height() / 2.0f;
+    const float w = static_cast<float>(width < 1 ? 1 : width);
+    if (f[A] - w > 0.5f && f[B] - w > 0.5f) f[IA] = f[A] - w, f[IB] = f[B] - w;
+    add(s);
 }
 
 void SmoothShapes::addTriangle(const POINT* corners) {
-    float nx[3], ny[3], c[3];
     const long turn = (corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
                       (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x);
     if (turn == 0) return;
-    int top = corners[0].y, bottom = top, left = corners[0].x, right = left;
+    Shape s = {Kind::Triangle, corners[0].y, corners[0].y, corners[0].x, corners[0].x, {}};
     for (int i = 0; i < 3; ++i) {
-        // Each edge's normal, pointing inside, of unit length.
         const POINT& p = corners[i];
         const POINT& q = corners[(i + 1) % 3];
         const float ex = static_cast<float>(q.x - p.x), ey = static_cast<float>(q.y - p.y);
         const float length = root(ex * ex + ey * ey), sign = turn > 0 ? 1.0f : -1.0f;
-        nx[i] = length > 0 ? -ey * sign / length : 0;
-        ny[i] = length > 0 ? ex * sign / length : 0;
-        c[i] = -(nx[i] * p.x + ny[i] * p.y);
-        top = smaller(top, p.y), bottom = larger(bottom, p.y), left = smaller(left, p.x), right = larger(right, p.x);
+        float* edge = s.f + 3 * i;
+        edge[0] = length > 0 ? -ey * sign / length : 0;
+        edge[1] = length > 0 ? ex * sign / length : 0;
+        edge[2] = -(edge[0] * p.x + edge[1] * p.y);
+        s.top = smaller(s.top, p.y - 1), s.bottom = larger(s.bottom, p.y + 1);
+        s.left = smaller(s.left, p.x - 1), s.right = larger(s.right, p.x + 1);
     }
-    for (int y = top - 1; y <= bottom + 1; ++y) {
-        int first, last;
-        if (!columns(y, static_cast<float>(left - 1), static_cast<float>(right), first, last)) continue;
-        for (int x = first; x < last; ++x) {
-            float inside = 1e9f;
-            for (int i = 0; i < 3; ++i) {
-                const float d = nx[i] * x + ny[i] * y + c[i];
-                if (d < inside) inside = d;
+    add(s);
+}
+
+unsigned SmoothShapes::share(Point p) const {
+    unsigned best = 0;
+    int first, end;
+    for (int i = 0; i < shapes_.size(); ++i)
+        for (int part = 0; part < 2; ++part)
+            if (columns(shapes_[i], p.y, part, first, end) && p.x >= first && p.x < end) {
+                const unsigned s = shareOf(shapes_[i], p.x, p.y);
+                if (s > best) best = s;
             }
-            cover(x, y, inside + 0.5f);
-        }
-    }
+    return best;
 }
 
 void SmoothShapes::blendInto(Picture& target, unsigned colour) const {
-    if (!shares_) return;
     const Box todo = intersection(area_, Box{0, 0, target.width(), target.height()});
+    if (todo.empty() || !shapes_.size()) return;
+    // One row's shares at a time, all zero between the rows: each pixel
+    // takes its largest share, is blended once and is cleared again.
+    HeapMemory memory(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, area_.width()));
+    auto* row = static_cast<unsigned char*>(memory.get());
+    if (!row) return;
+    row -= area_.left;
     GdiFlush();
     for (int y = todo.top; y < todo.bottom; ++y) {
-        const int row = y - area_.top;
-        const unsigned char* shares = shares_ + static_cast<size_t>(row) * area_.width() - area_.left;
+        int first, end;
+        for (int i = 0; i < shapes_.size(); ++i)
+            for (int part = 0; part < 2 && y >= shapes_[i].top && y <= shapes_[i].bottom; ++part)
+                if (columns(shapes_[i], y, part, first, end))
+                    for (int x = larger(first, todo.left); x < smaller(end, todo.right); ++x) {
+                        const unsigned s = shareOf(shapes_[i], x, y);
+                        if (s > row[x]) row[x] = static_cast<unsigned char>(s);
+                    }
         unsigned* pixels = target.row(y);
-        const int end = smaller(ends_[row], todo.right);
-        for (int x = larger(firsts_[row], todo.left); x < end; ++x) {
-            const unsigned s = shares[x];
-            if (s == 255) pixels[x] = colour;
-            else if (s) pixels[x] = blended(pixels[x] & 0xFFFFFF, colour, s, 255);
-        }
+        for (int i = 0; i < shapes_.size(); ++i)
+            for (int part = 0; part < 2 && y >= shapes_[i].top && y <= shapes_[i].bottom; ++part)
+                if (columns(shapes_[i], y, part, first, end))
+                    for (int x = larger(first, todo.left); x < smaller(end, todo.right); ++x) {
+                        const unsigned s = row[x];
+                        if (s == 255) pixels[x] = colour;
+                        else if (s) pixels[x] = blended(pixels[x] & 0xFFFFFF, colour, s, 255);
+                        row[x] = 0;
+                    }
     }
 }

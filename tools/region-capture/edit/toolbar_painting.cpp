@@ -53,7 +53,7 @@ void paintColourAndWidth(Picture& target, const Box& button, const ToolbarLook& 
     const Box dot = boxOfSize((well.left + well.right - diameter) / 2, (well.top + well.bottom - diameter) / 2,
                               diameter, diameter);
     SmoothShapes shapes;
-    if (!shapes.start(intersection(dot, clip))) return;
+    shapes.start(intersection(dot, clip));
     shapes.addRing(dot, diameter);
     shapes.blendInto(target, pixelOf(look.colour));
 }

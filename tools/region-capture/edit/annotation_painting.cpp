@@ -154,7 +154,7 @@ COLORREF contrastOf(COLORREF colour) {
 bool paintSmooth(const Annotation& mark, const AnnotationList& list, Picture& target, const Box& area) {
     SmoothShapes shapes;
     shapes.start(intersection(annotationBounds(mark, list), area));
-    unsigned colour = pixelOf(mark.colour);
+    const unsigned colour = pixelOf(mark.colour);
     switch (mark.tool) {
     case Tool::Ellipse: shapes.addRing(dragBox(mark.from, mark.to), mark.width); break;
     case Tool::Line: shapes.addStroke(mark.from, mark.to, mark.width); break;

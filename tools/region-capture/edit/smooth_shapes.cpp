@@ -37,10 +37,10 @@ float largerOf(float a, float b) { return a > b ? a : b; }
 
 // Stroke figures: start x, y; run x, y; run's length squared and length; radius.
 enum { AX, AY, EX, EY, LENGTH_SQUARED, LENGTH, RADIUS };
-// Ring figures: centre x, y; outer half-axes; inner half-axes (0 when filled).
+// Ring figures: centre x (RX), y (RY); outer half-axes; inner half-axes (0 when filled).
 enum { RX, RY, A, B, IA, IB };
 
-// The share of the shape at the centre of pixel x, y, and the columns of a row it may reach.
+// The share of the shape at the centre of pixel x, y.
 unsigned shareOf(const Shape& s, int x, int y) {
     const float* f = s.f;
     float share = 0;
@@ -70,6 +70,7 @@ unsigned shareOf(const Shape& s, int x, int y) {
     return static_cast<unsigned>(clamped(share) * 255 + 0.5f);
 }
 
+// The columns of row y that the shape may reach.
 void reach(const Shape& s, int y, float& left, float& right) {
     const float* f = s.f;
     left = static_cast<float>(s.left), right = static_cast<float>(s.right);

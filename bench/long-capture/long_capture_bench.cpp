@@ -37,7 +37,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < REGION_WIDTH; ++x) pixels[static_cast<size_t>(y) * REGION_WIDTH + x] = colourAt(x, y, position);
         BITMAPINFO info = {};
-        info.bmiHeader = {sizeof info.bmiHeader, REGION_WIDTH, -height, 1, 32, BI_RGB};
+        info.bmiHeader = {sizeof info.bmiHeader, REGION_WIDTH, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
         SetDIBitsToDevice(dc, 0, 0, REGION_WIDTH, height, 0, 0, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
         EndPaint(window, &paint);
         return 0;
@@ -70,7 +70,7 @@ struct Grab {
 
     Grab(int w, int h) : width(w), height(h) {
         BITMAPINFO info = {};
-        info.bmiHeader = {sizeof info.bmiHeader, w, -h, 1, 32, BI_RGB};
+        info.bmiHeader = {sizeof info.bmiHeader, w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
         void* data = nullptr;
         dc = CreateCompatibleDC(nullptr);
         bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &data, nullptr, 0);

@@ -125,12 +125,13 @@ int runTool() {
         if (verdict != NameVerdict::Fine)
             return refuse(formatText(nameRefusalText(verdict), {options.outPath}), false, EXIT_NAME_REFUSED);
     }
+    // The overlay is claimed only after the delay: a copy waiting with nothing
+    // on the screen must not turn away one that the user starts meanwhile.
+    if (options.delaySeconds) Sleep(static_cast<DWORD>(options.delaySeconds) * 1000);
     // The second copy only says so on a stream: the first one's overlay is in front.
     OverlayClaim claim;
     if (!options.unattended() && !claim.claim())
         return refuse(formatText(texts().alreadyRunning, {}), false, EXIT_ALREADY_RUNNING);
-
-    if (options.delaySeconds) Sleep(static_cast<DWORD>(options.delaySeconds) * 1000);
     const Box screen = virtualScreen();
     if (options.hasRegion) {
         const RegionFit fit = regionFit(options.region, screen);

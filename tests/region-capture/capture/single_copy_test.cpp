@@ -62,4 +62,20 @@ TEST_F(RegionCaptureSecondCopy, AfterTheFirstHasEndedTheNextStartsAsUsual) {
     EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, RECT{250, 200, 310, 240}));
 }
 
+// A copy waiting out its --delay shows nothing yet: a copy started meanwhile
+// shows its overlay, and the waiting one, whose delay ends under it, gives way.
+TEST_F(RegionCaptureSecondCopy, ACopyWaitingOutItsDelayDoesNotHoldTheOverlay) {
+    constexpr DWORD DELAY_MS = 3000;
+    const DWORD start = GetTickCount();
+    CaptureSession waiting("--delay 3 --region 300,250,40,40");
+    ASSERT_TRUE(waiting.started());
+    startTool("--region 250,200,60,40");
+    ASSERT_LT(GetTickCount() - start, DELAY_MS) << "the machine was too slow to start a copy within the delay";
+    EXPECT_EQ(waiting.waitForExit(), 6u) << "the waiting copy did not give way to the overlay on the screen";
+    EXPECT_TRUE(session_->running());
+    pressKey(VK_RETURN);
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, RECT{250, 200, 310, 240}));
+}
+
 }  // namespace

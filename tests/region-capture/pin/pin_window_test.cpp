@@ -8,6 +8,7 @@
 
 #include "solid_window.h"
 #include "support/window_search.h"
+#include "support/x_focus.h"
 
 // Pins as a user works them on a desktop with a window manager: keys,
 // clicks and the wheel at the X level, where the window manager decides
@@ -48,29 +49,13 @@ RECT clientOnScreen(HWND window) {
     return client;
 }
 
-// The X window that has the keyboard focus, as xdotool reports it through a
-// file; 0 when it does not answer in time.
-unsigned long xFocus() {
-    const std::string unixPath = "/tmp/zelvik-x-focus-" + std::to_string(GetCurrentProcessId());
-    const std::string windowsPath = "Z:" + unixPath;
-    DeleteFileA(windowsPath.c_str());
-    runUnixProgram("Z:/bin/sh", "-c \"" + std::string(ZELVIK_XDOTOOL_UNIX) + " getwindowfocus > " + unixPath +
-                                    ".part && mv " + unixPath + ".part " + unixPath + "\"");
-    std::string text;
-    waitUntil([&] { return !(text = readWholeFile(windowsPath)).empty(); }, 5000);
-    DeleteFileA(windowsPath.c_str());
-    return strtoul(text.c_str(), nullptr, 10);
-}
-
 // Waits until the window manager has given the window the keyboard at the X
-// level, where a user's keys arrive. Wine keeps each window's X window as a
-// property of it.
+// level, where a user's keys arrive.
 ::testing::AssertionResult hasXFocus(HWND window) {
-    const auto xWindow = reinterpret_cast<UINT_PTR>(GetPropA(window, "__wine_x11_whole_window"));
-    if (!xWindow) return ::testing::AssertionFailure() << "the window has no X window";
+    if (!xWindowOf(window)) return ::testing::AssertionFailure() << "the window has no X window";
     unsigned long focused = 0;
-    if (waitUntil([&] { return (focused = xFocus()) == xWindow; })) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the X focus is on " << focused << ", not on " << xWindow;
+    if (waitForXFocus(window, &focused)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the X focus is on " << focused << ", not on " << xWindowOf(window);
 }
 
 bool contrasts(uint32_t a, uint32_t b) {

@@ -3,6 +3,7 @@
 #include "support/files.h"
 #include "support/launcher.h"
 #include "support/waiting.h"
+#include "support/x_focus.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ HWND CaptureSession::waitForOverlay() {
         DWORD_PTR ignored;
         SendMessageTimeoutA(overlay_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
     }
-    return overlayHasKeyboard() ? overlay_ : nullptr;
+    // Wine may call a window foreground before the window manager has given
+    // it the X focus; a key sent in between can go astray.
+    return overlayHasKeyboard() && waitForXFocus(overlay_) ? overlay_ : nullptr;
 }
 
 HWND CaptureSession::waitForMessageBox(DWORD deadlineMs) const {

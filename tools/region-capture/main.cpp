@@ -105,7 +105,9 @@ int runInteractive(const Options& options, const Box& screen) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+namespace {
+
+int runTool() {
     const Options options = parseCommandLine(GetCommandLineW());
     // A script that names a file must never wait on a message box.
     const bool boxAllowed = !options.outPath;
@@ -145,3 +147,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (overlayOfAnotherCopy()) return refuse(formatText(texts().alreadyRunning, {}), false, EXIT_ALREADY_RUNNING);
     return captureUnattended(options);
 }
+
+}  // namespace
+
+// The program starts here, without the C runtime's start-up code: the tool
+// has no global constructors, no thread-local data and no use for argv or
+// the runtime's exception handler, and leaving them out keeps it small.
+// Windows may enter with the stack aligned to 4 bytes only.
+extern "C" __attribute__((force_align_arg_pointer, noreturn)) void regionCaptureStart() { ExitProcess(runTool()); }

@@ -95,7 +95,7 @@ TEST_F(Painting, EachToolDrawsWhereItWasDrawnAndOnlyInsideWhatItRepaints) {
         {"line", Tool::Line, {{30, 120}, {200, 120}}, {115, 120}, {115, 110}},
         {"arrow", Tool::Arrow, {{30, 30}, {200, 30}}, {195, 30}, {195, 45}},
         {"pen", Tool::Pen, {{30, 30}, {100, 80}, {180, 30}}, {100, 80}, {100, 60}},
-        {"step", Tool::Step, {{120, 80}}, {120, 68}, {120, 100}},
+        {"step", Tool::Step, {{120, 80}}, {120, 70}, {120, 100}},  // inside its outline
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

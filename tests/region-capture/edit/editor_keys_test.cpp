@@ -22,6 +22,8 @@ TEST(RegionCaptureEditorKeys, LettersChooseToolsAndChordsUndoAndRedo) {
         {'N', false, false, EditCommand::ChooseTool, Tool::Step},
         {'C', false, false, EditCommand::PickColour, Tool::None},
         {'C', true, false, EditCommand::None, Tool::None},  // Ctrl+C copies
+        {'C', false, true, EditCommand::CustomColour, Tool::None},
+        {'R', false, true, EditCommand::None, Tool::None},
         {'S', true, false, EditCommand::None, Tool::None},
         {VK_F3, false, false, EditCommand::Pin, Tool::None},
         {'Z', true, false, EditCommand::Undo, Tool::None},

@@ -53,7 +53,9 @@ TEST(RegionCaptureToolbar, EveryButtonIsFoundWhereItIsAndTheGapsHoldNone) {
                 EXPECT_LE(toolbarButtonBox(bar, i - 1, dpi).right, button.left) << "overlap at " << i;
             }
         }
-        const Box undo = toolbarButtonBox(bar, 9 + 6, dpi);
+        int undoIndex = 0;
+        while (TOOLBAR_BUTTONS[undoIndex].action != ToolbarAction::Undo) ++undoIndex;
+        const Box undo = toolbarButtonBox(bar, undoIndex, dpi);
         EXPECT_EQ(toolbarButtonAt(bar, Point{undo.left - 1, undo.top + 2}, dpi), -1) << "the gap before undo";
         EXPECT_EQ(toolbarButtonAt(bar, Point{bar.left - 1, bar.top + 5}, dpi), -1);
     }

@@ -241,6 +241,11 @@ TEST_F(RegionCapturePinWindow, AfterTheSaveDialogThePinHasTheKeyboardAgain) {
     xdotool("key ctrl+s");
     const HWND dialog = waitForProcessWindow("#32770");
     ASSERT_NE(dialog, nullptr) << "Ctrl+S showed no Save dialog";
+    // Centred over the pin.
+    RECT placed, pinRect;
+    ASSERT_TRUE(GetWindowRect(dialog, &placed) && GetWindowRect(pinned, &pinRect));
+    EXPECT_NEAR((placed.left + placed.right) / 2, (pinRect.left + pinRect.right) / 2, 2);
+    EXPECT_NEAR((placed.top + placed.bottom) / 2, (pinRect.top + pinRect.bottom) / 2, 2);
     ASSERT_TRUE(hasXFocus(dialog));
     xdotool("key Escape");
     ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); })) << "Esc did not close the dialog";

@@ -11,7 +11,7 @@ const Texts ENGLISH = {
     L"  Ctrl+S: save it as a picture\n"
     L"  Arrows: move it by a pixel; Shift+arrows: resize it\n"
     L"  R E A L P M T B N: rectangle, ellipse, arrow, line, pen, marker, text, mosaic, numbered steps\n"
-    L"    (Shift: square, round, 45 degrees; wheel or [ ]: width; Ctrl+Z, Ctrl+Y: undo, redo)\n"
+    L"    (Shift: square, round, 45 degrees; wheel or [ ]: width; Shift+C: any colour; Ctrl+Z, Ctrl+Y: undo, redo)\n"
     L"  F3: pin it to the screen; C: copy the colour under the pointer as #RRGGBB\n"
     L"  S: long capture: scroll the window under it and take all of it (Esc or a click stops)\n"
     L"  Esc: leave the tool; then drop the selection, or quit (also a right-click)\n"
@@ -81,6 +81,7 @@ const Texts ENGLISH = {
         L"Blue",
         L"Black",
         L"White",
+        L"Colour and width: click for any colour (Shift+C); [ ] or the wheel change the width",
         L"Undo (Ctrl+Z)",
         L"Redo (Ctrl+Y)",
         L"Long capture: scroll the window and take it all (S)",
@@ -104,7 +105,7 @@ const Texts CHINESE = {
     L"  Ctrl+S: 保存为图片\n"
     L"  方向键: 移动 1 像素；Shift+方向键: 调整大小\n"
     L"  R E A L P M T B N: 矩形、椭圆、箭头、直线、画笔、荧光笔、文字、马赛克、序号\n"
-    L"    （Shift: 正方形、圆、45 度；滚轮或 [ ]: 粗细；Ctrl+Z、Ctrl+Y: 撤销、重做）\n"
+    L"    （Shift: 正方形、圆、45 度；滚轮或 [ ]: 粗细；Shift+C: 任意颜色；Ctrl+Z、Ctrl+Y: 撤销、重做）\n"
     L"  F3: 钉在屏幕上；C: 复制指针下的颜色 (#RRGGBB)\n"
     L"  S: 长截图：滚动选区下的窗口，截取全部内容（Esc 或单击停止）\n"
     L"  Esc: 退出当前工具；再按取消选区或退出（右键亦可）\n"
@@ -174,6 +175,7 @@ const Texts CHINESE = {
         L"蓝色",
         L"黑色",
         L"白色",
+        L"颜色和粗细：单击选择任意颜色 (Shift+C)；[ ] 或滚轮改变粗细",
         L"撤销 (Ctrl+Z)",
         L"重做 (Ctrl+Y)",
         L"长截图：滚动窗口截取全部内容 (S)",

@@ -339,7 +339,8 @@ void Overlay::saveWithDialog() {
         MessageBeep(MB_OK);
         return;
     }
-    const WideText path = askSavePath(window_);
+    const RECT over = rectOf(canvasToScreen(selection_.box(), virtualScreen_));
+    const WideText path = askSavePath(window_, &over);
     if (path.length() && saveTo(path.text())) finish(EXIT_TAKEN);
 }
 
@@ -366,6 +367,10 @@ void Overlay::perform(EditorRequest request) {
     case EditorRequest::Pin: pin(); break;
     case EditorRequest::LongCapture: longCapture(); break;
     case EditorRequest::PickColour: pickColour(); break;
+    case EditorRequest::CustomColour:
+        editing_.chooseCustomColour(window_);
+        refresh();
+        break;
     default: break;
     }
 }

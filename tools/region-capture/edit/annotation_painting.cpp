@@ -1,9 +1,13 @@
 #include "edit/annotation_painting.h"
 
 #include "edit/pixel_effects.h"
+#include "edit/smooth_shapes.h"
 #include "base/rect_conversion.h"
 
 namespace {
+
+// The width of a step's outline.
+constexpr int STEP_OUTLINE = 2;
 
 int integerRoot(long long value) {
     long long root = 0;
@@ -111,13 +115,6 @@ void paintOutline(HDC dc, const Box& box, int width, COLORREF colour) {
     }
 }
 
-void paintEllipse(HDC dc, const Box& box, int width, COLORREF colour) {
-    UniquePen pen(CreatePen(PS_INSIDEFRAME, width < 1 ? 1 : width, colour));
-    ScopedSelect selectedPen(dc, pen.get());
-    ScopedSelect selectedBrush(dc, GetStockObject(NULL_BRUSH));
-    Ellipse(dc, box.left, box.top, box.right, box.bottom);
-}
-
 void paintPolyline(HDC dc, const Point* points, int count, COLORREF colour, int width) {
     UniquePen pen = roundPen(colour, width);
     ScopedSelect selected(dc, pen.get());
@@ -125,17 +122,6 @@ void paintPolyline(HDC dc, const Point* points, int count, COLORREF colour, int 
     // A lone point still leaves a dot.
     if (count == 1) LineTo(dc, points[0].x, points[0].y + (width > 1 ? 0 : 1));
     for (int i = 1; i < count; ++i) LineTo(dc, points[i].x, points[i].y);
-}
-
-void paintArrow(HDC dc, const Annotation& arrow) {
-    const ArrowHead head = arrowHeadOf(arrow.from, arrow.to, arrow.width);
-    const Point shaft[2] = {arrow.from, head.shaftEnd};
-    paintPolyline(dc, shaft, 2, arrow.colour, arrow.width);
-    UniqueBrush brush(CreateSolidBrush(arrow.colour));
-    UniquePen pen(CreatePen(PS_SOLID, 1, arrow.colour));
-    ScopedSelect selectedPen(dc, pen.get());
-    ScopedSelect selectedBrush(dc, brush.get());
-    Polygon(dc, head.corners, 3);
 }
 
 void paintMarker(const Annotation& marker, const AnnotationList& list, Picture& target, const Box& clip) {
@@ -158,21 +144,52 @@ void paintText(HDC dc, const Annotation& text, const AnnotationList& list) {
     DrawTextW(dc, list.chars(text), text.charCount, &rect, TEXT_FORMAT);
 }
 
-void paintStep(HDC dc, const Annotation& step) {
-    const Box circle = boxAround(step.from, stepDiameter(step.width));
-    UniqueBrush brush(CreateSolidBrush(step.colour));
-    UniquePen pen(CreatePen(PS_SOLID, 1, step.colour));
-    {
-        ScopedSelect selectedPen(dc, pen.get());
-        ScopedSelect selectedBrush(dc, brush.get());
-        Ellipse(dc, circle.left, circle.top, circle.right, circle.bottom);
+// Light colours take dark figures and outline, the others light ones.
+COLORREF contrastOf(COLORREF colour) {
+    const unsigned light = GetRValue(colour) * 3 + GetGValue(colour) * 6 + GetBValue(colour);
+    return light > 1800 ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
+
+// The shapes drawn smooth; false for the others.
+bool paintSmooth(const Annotation& mark, const AnnotationList& list, Picture& target, const Box& area) {
+    SmoothShapes shapes;
+    shapes.start(intersection(annotationBounds(mark, list), area));
+    const unsigned colour = pixelOf(mark.colour);
+    switch (mark.tool) {
+    case Tool::Ellipse: shapes.addRing(dragBox(mark.from, mark.to), mark.width); break;
+    case Tool::Line: shapes.addStroke(mark.from, mark.to, mark.width); break;
+    case Tool::Arrow: {
+        const ArrowHead head = arrowHeadOf(mark.from, mark.to, mark.width);
+        shapes.addStroke(mark.from, head.shaftEnd, mark.width);
+        shapes.addTriangle(head.corners);
+        break;
     }
-    // White figures, or black ones on a light colour.
-    const unsigned light = GetRValue(step.colour) * 3 + GetGValue(step.colour) * 6 + GetBValue(step.colour);
+    case Tool::Pen: {
+        const Point* points = list.points(mark);
+        for (int i = 0; i < mark.pointCount; ++i) shapes.addStroke(points[i > 0 ? i - 1 : 0], points[i], mark.width);
+        break;
+    }
+    case Tool::Step: {
+        // An outline in the figures' colour keeps a step seen on its own colour.
+        const Box circle = boxAround(mark.from, stepDiameter(mark.width));
+        shapes.addRing(circle, circle.width());
+        shapes.blendInto(target, pixelOf(contrastOf(mark.colour)));
+        shapes.start(intersection(circle, area));
+        shapes.addRing(grown(circle, -STEP_OUTLINE), circle.width());
+        break;
+    }
+    default: return false;
+    }
+    shapes.blendInto(target, colour);
+    return true;
+}
+
+void paintStepNumber(HDC dc, const Annotation& step) {
+    const Box circle = boxAround(step.from, stepDiameter(step.width));
     UniqueFont font = fontOfHeight(circle.height() * 3 / 5, FW_BOLD);
     ScopedSelect selected(dc, font.get());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, light > 1800 ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    SetTextColor(dc, contrastOf(step.colour));
     wchar_t digits[12];
     const int length = wsprintfW(digits, L"%d", step.number);
     RECT rect = rectOf(circle);
@@ -186,6 +203,16 @@ int textHeight(int width) { return 8 + 4 * width; }
 int stepDiameter(int width) { return 16 + 4 * width; }
 int mosaicBlock(int width) { return 4 + 2 * width; }
 int arrowHeadLength(int width) { return 8 + 3 * width; }
+
+int markThickness(Tool tool, int width) {
+    switch (tool) {
+    case Tool::Marker: return markerWidth(width);
+    case Tool::Text: return textHeight(width);
+    case Tool::Step: return stepDiameter(width);
+    case Tool::Mosaic: return mosaicBlock(width);
+    default: return width;
+    }
+}
 
 int annotationBoxes(const Annotation& annotation, const AnnotationList& list, Box* boxes) {
     if (annotation.tool == Tool::Rectangle) {
@@ -228,6 +255,7 @@ void paintAnnotation(const Annotation& annotation, const AnnotationList& list, P
         paintMarker(annotation, list, target, area);
         return;
     }
+    if (paintSmooth(annotation, list, target, area) && annotation.tool != Tool::Step) return;
     if (annotation.tool == Tool::Mosaic) {
         pixelate(target, source, dragBox(annotation.from, annotation.to), mosaicBlock(annotation.width), area);
         return;
@@ -237,19 +265,8 @@ void paintAnnotation(const Annotation& annotation, const AnnotationList& list, P
     const Box dragged = dragBox(annotation.from, annotation.to);
     switch (annotation.tool) {
     case Tool::Rectangle: paintOutline(dc, dragged, annotation.width, annotation.colour); break;
-    case Tool::Ellipse: paintEllipse(dc, dragged, annotation.width, annotation.colour); break;
-    case Tool::Line: {
-        const Point ends[2] = {annotation.from, annotation.to};
-        paintPolyline(dc, ends, 2, annotation.colour, annotation.width);
-        break;
-    }
-    case Tool::Arrow: paintArrow(dc, annotation); break;
-    case Tool::Pen:
-        if (annotation.pointCount)
-            paintPolyline(dc, list.points(annotation), annotation.pointCount, annotation.colour, annotation.width);
-        break;
     case Tool::Text: paintText(dc, annotation, list); break;
-    case Tool::Step: paintStep(dc, annotation); break;
+    case Tool::Step: paintStepNumber(dc, annotation); break;
     default: break;
     }
     RestoreDC(dc, saved);

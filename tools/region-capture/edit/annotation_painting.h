@@ -10,6 +10,8 @@ int textHeight(int width);
 int stepDiameter(int width);
 int mosaicBlock(int width);
 int arrowHeadLength(int width);
+// How thick a mark of the tool comes out: its line, letters, circle or blocks.
+int markThickness(Tool tool, int width);
 
 // The pixels an annotation may change, as boxes: a rectangle's outline is
 // its four edges, so that a big rectangle repaints only its edges.

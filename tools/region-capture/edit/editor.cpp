@@ -38,14 +38,20 @@ bool Editor::leaveTool() {
 
 void Editor::chooseColour(int index) {
     if (index < 0 || index >= PALETTE_SIZE) return;
-    colourIndex_ = index;
-    colour_ = PALETTE[index];
+    chooseCustomColour(PALETTE[index]);
+}
+
+void Editor::chooseCustomColour(COLORREF colour) {
+    colour_ = colour & 0xFFFFFF;
+    colourIndex_ = -1;
+    for (int i = 0; i < PALETTE_SIZE; ++i)
+        if (PALETTE[i] == colour_) colourIndex_ = i;
     if (typing()) list_.opened().colour = colour_;
     changeMark(colour_, -1);
 }
 
 void Editor::changeWidth(int by) {
-    int& size = tool_ == Tool::Text ? textSize_ : width_;
+    int& size = tool_ == Tool::Text ? textSize_ : width_;  // as shownWidth()
     size += by;
     if (size < MIN_WIDTH) size = MIN_WIDTH;
     if (size > MAX_WIDTH) size = MAX_WIDTH;

@@ -28,12 +28,17 @@ public:
     // Esc: ends a text being typed, else leaves the tool; false when there was none.
     bool leaveTool();
     COLORREF colour() const { return colour_; }
+    // The palette's index of the chosen colour, -1 for a colour of the user's own.
     int colourIndex() const { return colourIndex_; }
     void chooseColour(int index);
+    // Any colour: taken as the palette's own where it is one of them.
+    void chooseCustomColour(COLORREF colour);
     int width() const { return width_; }
     // The text has a size of its own, which the width keys change while
     // the text tool is chosen.
     int textSize() const { return textSize_; }
+    // What the width keys change now: the text's size or the width.
+    int shownWidth() const { return tool_ == Tool::Text ? textSize_ : width_; }
     void changeWidth(int by);
 
     // A press inside the selection with a tool starts an annotation (a step

@@ -19,7 +19,7 @@ EditAction editActionForKey(unsigned virtualKey, bool ctrl, bool shift) {
         return {EditCommand::None, Tool::None};
     }
     if (virtualKey == VK_F3) return {EditCommand::Pin, Tool::None};
-    if (shift) return {EditCommand::None, Tool::None};
+    if (shift) return {virtualKey == 'C' ? EditCommand::CustomColour : EditCommand::None, Tool::None};
     if (virtualKey == 'C') return {EditCommand::PickColour, Tool::None};
     for (const auto& row : TOOL_KEYS)
         if (row.key == virtualKey) return {EditCommand::ChooseTool, row.tool};

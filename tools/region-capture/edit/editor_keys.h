@@ -2,7 +2,7 @@
 #include "edit/annotations.h"
 
 // What a key asks of the editor, beside what it asks of the selection.
-enum class EditCommand { None, ChooseTool, PickColour, Pin, Undo, Redo, Thinner, Wider };
+enum class EditCommand { None, ChooseTool, PickColour, CustomColour, Pin, Undo, Redo, Thinner, Wider };
 
 struct EditAction {
     EditCommand command;

@@ -7,7 +7,9 @@
 #include "edit/editor_keys.h"
 #include "base/resource.h"
 #include "base/texts.h"
+#include "edit/colour_dialog.h"
 #include "edit/mark_handles.h"
+#include "edit/size_bubble.h"
 
 
 namespace {
@@ -17,7 +19,7 @@ const CaretMove CARET_KEYS[] = {CaretMove::End, CaretMove::Home, CaretMove::Left
 
 bool sameLook(const ToolbarLook& a, const ToolbarLook& b) {
     return a.tool == b.tool && a.colourIndex == b.colourIndex && a.hovered == b.hovered && a.canUndo == b.canUndo &&
-           a.canRedo == b.canRedo && a.dpi == b.dpi;
+           a.canRedo == b.canRedo && a.dpi == b.dpi && a.colour == b.colour && a.width == b.width;
 }
 }  // namespace
 
@@ -35,6 +37,7 @@ void OverlayEditing::follow(const Box& selection, bool settled) {
 }
 
 EditorRequest OverlayEditing::press(Point p) {
+    bubbleUp_ = false;
     if (overToolbar(p)) {
         const int button = toolbarButtonAt(toolbar_, p, dpi_);
         return button >= 0 ? pressToolbar(button) : EditorRequest::Handled;
@@ -66,6 +69,7 @@ EditorRequest OverlayEditing::pressToolbar(int button) {
         return EditorRequest::Handled;
     }
     case ToolbarAction::ChooseColour: editor_.chooseColour(pressed.value); return EditorRequest::Handled;
+    case ToolbarAction::CustomColour: return EditorRequest::CustomColour;
     case ToolbarAction::Undo: editor_.undo(); return EditorRequest::Handled;
     case ToolbarAction::Redo: editor_.redo(); return EditorRequest::Handled;
     case ToolbarAction::LongCapture: finishText(); return EditorRequest::LongCapture;
@@ -77,6 +81,10 @@ EditorRequest OverlayEditing::pressToolbar(int button) {
 }
 
 void OverlayEditing::move(Point p, bool shift) {
+    // The bubble goes once the pointer moves on, to draw.
+    const int away = scaled(8, dpi_);
+    if (p.x < bubbleAt_.x - away || p.x > bubbleAt_.x + away || p.y < bubbleAt_.y - away || p.y > bubbleAt_.y + away)
+        bubbleUp_ = false;
     hovered_ = overToolbar(p) && !editor_.drawing() ? toolbarButtonAt(toolbar_, p, dpi_) : -1;
     editor_.drag(p, shift);
 }
@@ -117,6 +125,7 @@ EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
     // Only while choosing, where the magnifier shows the pixel; with a
     // selection a stray C must not end the tool and lose the marks.
     case EditCommand::PickColour: return settled ? EditorRequest::NotMine : EditorRequest::PickColour;
+    case EditCommand::CustomColour: return settled ? EditorRequest::CustomColour : EditorRequest::NotMine;
     case EditCommand::Pin: return settled ? EditorRequest::Pin : EditorRequest::NotMine;
     case EditCommand::Undo: editor_.undo(); return EditorRequest::Handled;
     case EditCommand::Redo: editor_.redo(); return EditorRequest::Handled;
@@ -132,17 +141,33 @@ bool OverlayEditing::character(wchar_t c) {
         return true;
     }
     const EditAction action = editActionForChar(c);
-    if (action.command == EditCommand::Thinner) editor_.changeWidth(-1);
-    else if (action.command == EditCommand::Wider) editor_.changeWidth(+1);
+    if (action.command == EditCommand::Thinner) changeWidth(-1);
+    else if (action.command == EditCommand::Wider) changeWidth(+1);
     else return false;
     return true;
+}
+
+void OverlayEditing::changeWidth(int by) {
+    editor_.changeWidth(by);
+    bubbleUp_ = true;
+    // Where the pointer is now, whether or not a move has told: the canvas
+    // starts at the virtual screen's top-left.
+    POINT cursor = {0, 0};
+    GetCursorPos(&cursor);
+    bubbleAt_ = clampedInto(Point{cursor.x - GetSystemMetrics(SM_XVIRTUALSCREEN), cursor.y - GetSystemMetrics(SM_YVIRTUALSCREEN)},
+                            canvas_);
+}
+
+void OverlayEditing::chooseCustomColour(HWND owner) {
+    COLORREF colour = editor_.colour();
+    if (askColour(owner, colour, customColours_)) editor_.chooseCustomColour(colour);
 }
 
 void OverlayEditing::wheel(int delta) {
     wheelRest_ += delta;
     const int steps = wheelRest_ / WHEEL_DELTA;
     wheelRest_ -= steps * WHEEL_DELTA;
-    editor_.changeWidth(steps);
+    if (steps) changeWidth(steps);
 }
 
 bool OverlayEditing::escape() { return editor_.leaveTool(); }
@@ -163,8 +188,8 @@ int OverlayEditing::typingAids(Box* boxes) const {
 void OverlayEditing::startOver() { editor_.startOver(); }
 
 ToolbarLook OverlayEditing::look() const {
-    return ToolbarLook{editor_.tool(), editor_.colourIndex(), hovered_, list_.canUndo() || typing(), editor_.canRedo(),
-                       dpi_};
+    return ToolbarLook{editor_.tool(),      editor_.colourIndex(), hovered_,          list_.canUndo() || typing(),
+                       editor_.canRedo(),   dpi_,                  editor_.colour(), editor_.shownWidth()};
 }
 
 HFONT OverlayEditing::tipFont() const {
@@ -182,6 +207,19 @@ Box OverlayEditing::tooltipBox() const {
     if (hovered_ < 0 || toolbar_.empty()) return Box{0, 0, 0, 0};
     const SIZE size = tooltipSize(tipText(), tipFont(), dpi_);
     return tooltipPlacement(toolbarButtonBox(toolbar_, hovered_, dpi_), toolbar_, size.cx, size.cy, canvas_);
+}
+
+int OverlayEditing::widthNumber(wchar_t* number) const { return wsprintfW(number, L"%d", editor_.shownWidth()); }
+
+Box OverlayEditing::bubbleBox() const {
+    if (!bubbleUp_) return Box{0, 0, 0, 0};
+    wchar_t number[12];
+    const int length = widthNumber(number);
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    ScopedSelect selected(dc.get(), tipFont());
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(dc.get(), number, length, &size);
+    return sizeBubbleBox(bubbleAt_, markThickness(editor_.tool(), editor_.shownWidth()), size, dpi_, canvas_);
 }
 
 int OverlayEditing::handleBoxes(Box* boxes) const {
@@ -224,6 +262,12 @@ int OverlayEditing::takeDamage(Box* boxes) {
         boxes[count++] = shownTip_;
         boxes[count++] = tip;
     }
+    const Box bubble = bubbleBox();
+    if (bubble != shownBubble_ || lookChanged) {
+        boxes[count++] = shownBubble_;
+        boxes[count++] = bubble;
+    }
+    shownBubble_ = bubble;
     shownToolbar_ = toolbar_;
     shownTip_ = tip;
     shownLook_ = now;
@@ -273,7 +317,14 @@ void OverlayEditing::paintDraft(Picture& back, const Box& area) const {
 }
 
 void OverlayEditing::paintToolbar(Picture& back, const Box& area) const {
-    if (toolbar_.empty()) return;
-    ::paintToolbar(back, toolbar_, look(), pictures_, area);
-    if (hovered_ >= 0) paintTooltip(back, tooltipBox(), tipText(), tipFont(), area);
+    if (!toolbar_.empty()) {
+        ::paintToolbar(back, toolbar_, look(), pictures_, area);
+        if (hovered_ >= 0) paintTooltip(back, tooltipBox(), tipText(), tipFont(), area);
+    }
+    const Box bubble = bubbleBox();
+    if (bubble.empty() || intersection(bubble, area).empty()) return;
+    wchar_t number[12];
+    widthNumber(number);
+    paintSizeBubble(back, bubble, markThickness(editor_.tool(), editor_.shownWidth()), editor_.colour(), number,
+                    tipFont(), dpi_, area);
 }

@@ -6,13 +6,13 @@
 #include "edit/toolbar_painting.h"
 
 // What the overlay must do after the editor has seen an input.
-enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture };
+enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture, CustomColour };
 
 constexpr int MAX_HANDLES_SHOWN = 4 + 2;  // a mark's handles, or a text's frame and caret
 // How far the frame of a text being typed stands off its letters.
 constexpr int TEXT_FRAME_GAP = 3;
 constexpr int MAX_EDITING_DAMAGE =
-    MAX_DRAFT_BOXES + 2 * MAX_ANNOTATION_BOXES + Editor::MAX_MARK_BOXES + 2 * MAX_HANDLES_SHOWN + 4;
+    MAX_DRAFT_BOXES + 2 * MAX_ANNOTATION_BOXES + Editor::MAX_MARK_BOXES + 2 * MAX_HANDLES_SHOWN + 6;
 // The side of a selected mark's handle at 96 DPI.
 constexpr int HANDLE_SIZE = 7;
 
@@ -53,12 +53,15 @@ public:
     void blink();
     // A new selection is being chosen: the marks of the old one are put away.
     void startOver();
+    // Asks for any colour with the system's dialog, owned by owner; the
+    // colour chosen applies as a palette colour does.
+    void chooseCustomColour(HWND owner);
 
     // The boxes to repaint since the last call (at most MAX_EDITING_DAMAGE).
     int takeDamage(Box* boxes);
     // Paints the annotation being drawn over the composed area of back.
     void paintDraft(Picture& back, const Box& area) const;
-    // Paints the toolbar and its tooltip over back, within area.
+    // Paints the toolbar, its tooltip and the width's bubble over back, within area.
     void paintToolbar(Picture& back, const Box& area) const;
 
 private:
@@ -70,6 +73,11 @@ private:
     // The frame of a text being typed, and its caret while shown.
     int typingAids(Box* boxes) const;
     const wchar_t* tipText() const;
+    // The bubble that shows a width being changed, at the pointer; empty when not shown.
+    Box bubbleBox() const;
+    // The width as the bubble writes it; its length.
+    int widthNumber(wchar_t* number) const;
+    void changeWidth(int by);
     // Made when first needed, to keep the start quick.
     HFONT tipFont() const;
 
@@ -93,4 +101,8 @@ private:
     Box shownHandles_[MAX_HANDLES_SHOWN];
     int shownHandleCount_ = 0;
     bool caretOn_ = true;
+    bool bubbleUp_ = false;
+    Point bubbleAt_{0, 0};
+    Box shownBubble_{0, 0, 0, 0};
+    COLORREF customColours_[16] = {};
 };

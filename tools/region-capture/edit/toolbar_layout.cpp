@@ -21,7 +21,7 @@ const ToolbarButton TOOLBAR_BUTTONS[] = {
     toolButton(Tool::Rectangle, 0), toolButton(Tool::Ellipse, 1), toolButton(Tool::Arrow, 2),
     toolButton(Tool::Line, 3),      toolButton(Tool::Pen, 4),     toolButton(Tool::Marker, 5),
     toolButton(Tool::Text, 6),      toolButton(Tool::Mosaic, 7),  toolButton(Tool::Step, 8),
-    swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5),
+    swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5), command(ToolbarAction::CustomColour, -1),
     command(ToolbarAction::Undo, 9, true), command(ToolbarAction::Redo, 10),
     command(ToolbarAction::LongCapture, 14, true), command(ToolbarAction::Pin, 11), command(ToolbarAction::Save, 12), command(ToolbarAction::Copy, 13),
 };
@@ -33,7 +33,7 @@ namespace {
 int unscaledLeft(int index) {
     int x = TOOLBAR_PADDING;
     for (int i = 0; i < index && i < TOOLBAR_BUTTON_COUNT; ++i) {
-        x += TOOLBAR_BUTTONS[i].picture < 0 ? TOOLBAR_SWATCH : TOOLBAR_BUTTON;
+        x += TOOLBAR_BUTTONS[i].action == ToolbarAction::ChooseColour ? TOOLBAR_SWATCH : TOOLBAR_BUTTON;
         if (i + 1 < TOOLBAR_BUTTON_COUNT && TOOLBAR_BUTTONS[i + 1].groupStart) x += TOOLBAR_GROUP_GAP;
     }
     return x;
@@ -54,7 +54,7 @@ Box toolbarPlacement(const Box& selection, const Box& canvas, int dpi) {
 }
 
 Box toolbarButtonBox(const Box& toolbar, int index, int dpi) {
-    const int width = TOOLBAR_BUTTONS[index].picture < 0 ? TOOLBAR_SWATCH : TOOLBAR_BUTTON;
+    const int width = TOOLBAR_BUTTONS[index].action == ToolbarAction::ChooseColour ? TOOLBAR_SWATCH : TOOLBAR_BUTTON;
     const int left = toolbar.left + scaled(unscaledLeft(index), dpi);
     const int right = toolbar.left + scaled(unscaledLeft(index) + width, dpi);
     const int top = toolbar.top + scaled(TOOLBAR_PADDING, dpi);

@@ -2,15 +2,18 @@
 #include "edit/annotations.h"
 #include "base/geometry.h"
 
-// The toolbar beside the selection, as data: the tools, the palette, then
-// undo, redo, long capture, pin, save and copy. Sizes are at 96 dots per inch and grow
+// The toolbar beside the selection, as data: the tools, the palette and the
+// chosen colour and width (which offers any colour), then undo, redo, long
+// capture, pin, save and copy. Sizes are at 96 dots per inch and grow
 // with the screen's.
-enum class ToolbarAction : unsigned char { ChooseTool, ChooseColour, Undo, Redo, LongCapture, Pin, Save, Copy };
+enum class ToolbarAction : unsigned char {
+    ChooseTool, ChooseColour, CustomColour, Undo, Redo, LongCapture, Pin, Save, Copy
+};
 
 struct ToolbarButton {
     ToolbarAction action;
     unsigned char value;    // ChooseTool: the Tool; ChooseColour: the palette index
-    signed char picture;    // the picture's place in the toolbar strip, -1 for a colour swatch
+    signed char picture;    // the picture's place in the toolbar strip, -1 for none
     bool groupStart;        // a gap before it
 };
 

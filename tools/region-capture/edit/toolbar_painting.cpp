@@ -1,6 +1,7 @@
 #include "edit/toolbar_painting.h"
 
 #include "edit/pixel_effects.h"
+#include "edit/smooth_shapes.h"
 
 namespace {
 
@@ -41,6 +42,22 @@ void paintPicture(Picture& target, const ToolbarPictures& pictures, int index, c
     }
 }
 
+// The chosen colour as a dot in a frame, the dot as wide as the width
+// allows: from 2 pixels for the thinnest to the frame's size for the widest.
+void paintColourAndWidth(Picture& target, const Box& button, const ToolbarLook& look, const Box& clip) {
+    const int line = scaled(1, look.dpi);
+    const Box well = grown(button, -scaled(3, look.dpi));
+    frameArea(target, well, line, ICON, clip);
+    const int room = well.width() - 4 * line, width = look.width < MIN_WIDTH ? MIN_WIDTH : look.width;
+    const int diameter = 2 + (width - MIN_WIDTH) * (room - 2) / (MAX_WIDTH - MIN_WIDTH);
+    const Box dot = boxOfSize((well.left + well.right - diameter) / 2, (well.top + well.bottom - diameter) / 2,
+                              diameter, diameter);
+    SmoothShapes shapes;
+    shapes.start(intersection(dot, clip));
+    shapes.addRing(dot, diameter);
+    shapes.blendInto(target, pixelOf(look.colour));
+}
+
 }  // namespace
 
 bool ToolbarPictures::load(int resourceId) {
@@ -75,9 +92,7 @@ unsigned ToolbarPictures::coverage(int index, int x, int y) const {
 
 void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, const ToolbarPictures& pictures,
                   const Box& clip) {
-    GdiFlush();
-    fillArea(target, toolbar, BAR, clip);
-    frameArea(target, toolbar, 1, BAR_EDGE, clip);
+    paintPanel(target, toolbar, clip);
     const int line = scaled(1, look.dpi);
     for (int i = 0; i < TOOLBAR_BUTTON_COUNT; ++i) {
         const ToolbarButton& button = TOOLBAR_BUTTONS[i];
@@ -92,6 +107,10 @@ void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, 
         const bool chosen = button.action == ToolbarAction::ChooseTool && look.tool == static_cast<Tool>(button.value);
         if (chosen) fillArea(target, box, CHOSEN, clip);
         else if (look.hovered == i) fillArea(target, box, LIT, clip);
+        if (button.action == ToolbarAction::CustomColour) {
+            paintColourAndWidth(target, box, look, clip);
+            continue;
+        }
         const bool unavailable = (button.action == ToolbarAction::Undo && !look.canUndo) ||
                                  (button.action == ToolbarAction::Redo && !look.canRedo);
         paintPicture(target, pictures, button.picture, box, look.dpi, unavailable ? ICON_UNAVAILABLE : ICON, clip);
@@ -107,17 +126,25 @@ SIZE tooltipSize(const wchar_t* text, HFONT font, int dpi) {
     return SIZE{rect.right + 2 * padding, rect.bottom + padding};
 }
 
-void paintTooltip(Picture& target, const Box& tip, const wchar_t* text, HFONT font, const Box& clip) {
+void paintPanel(Picture& target, const Box& box, const Box& clip) {
     GdiFlush();
-    fillArea(target, tip, BAR, clip);
-    frameArea(target, tip, 1, BAR_EDGE, clip);
+    fillArea(target, box, BAR, clip);
+    frameArea(target, box, 1, BAR_EDGE, clip);
+}
+
+void paintPanelText(Picture& target, const Box& place, const wchar_t* text, HFONT font, UINT format, const Box& clip) {
     const HDC dc = target.dc();
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
     SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0xE6, 0xE6, 0xE6));
-    RECT rect = {tip.left, tip.top, tip.right, tip.bottom};
-    DrawTextW(dc, text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    RECT rect = {place.left, place.top, place.right, place.bottom};
+    DrawTextW(dc, text, -1, &rect, format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     RestoreDC(dc, saved);
+}
+
+void paintTooltip(Picture& target, const Box& tip, const wchar_t* text, HFONT font, const Box& clip) {
+    paintPanel(target, tip, clip);
+    paintPanelText(target, tip, text, font, DT_CENTER, clip);
 }

@@ -31,8 +31,14 @@ struct ToolbarLook {
     bool canUndo;
     bool canRedo;
     int dpi;
+    COLORREF colour;  // the chosen colour, shown with the width
+    int width;        // what the width keys change now
 };
 
+// A dark panel with a light rim, as the toolbar and its tooltips are.
+void paintPanel(Picture& target, const Box& box, const Box& clip);
+// A line of a panel's light text in place, vertically centred, within clip.
+void paintPanelText(Picture& target, const Box& place, const wchar_t* text, HFONT font, UINT format, const Box& clip);
 // Paints the toolbar into target, within clip.
 void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, const ToolbarPictures& pictures,
                   const Box& clip);

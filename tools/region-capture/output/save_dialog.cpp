@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "base/entry_point.h"
+#include "base/geometry.h"
 #include "output/image_format.h"
 #include "base/texts.h"
 #include "win32/handles.h"
@@ -25,11 +26,32 @@ void picturesFolder(wchar_t* folder) {
     if (!getFolderPath || FAILED(getFolderPath(nullptr, CSIDL_MYPICTURES, nullptr, 0, folder))) folder[0] = L'\0';
 }
 
+// Moves the dialog over the box that lCustData points to, once it has its size.
+UINT_PTR CALLBACK placeOverBox(HWND child, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG)
+        SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<const OPENFILENAMEW*>(lParam)->lCustData);
+    if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != CDN_INITDONE) return 0;
+    const auto* over = reinterpret_cast<const RECT*>(GetWindowLongPtrW(child, GWLP_USERDATA));
+    const HWND dialog = GetParent(child);
+    RECT now;
+    if (!over || !GetWindowRect(dialog, &now)) return 0;
+    const POINT centre = {(over->left + over->right) / 2, (over->top + over->bottom) / 2};
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint(centre, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const Box size{0, 0, now.right - now.left, now.bottom - now.top};
+    const Box placed = movedWithin(size, centre.x - size.right / 2, centre.y - size.bottom / 2,
+                                   Box{work.left, work.top, work.right, work.bottom});
+    SetWindowPos(dialog, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
 const ImageFormat FILTER_FORMATS[] = {ImageFormat::Png, ImageFormat::Jpeg, ImageFormat::Bmp};
 
 }  // namespace
 
-WideText askSavePath(HWND owner) {
+WideText askSavePath(HWND owner, const RECT* over) {
     WideText chosen;
     Library comdlg32(LoadLibraryW(L"comdlg32.dll"));
     const auto getSaveFileName = entryPoint<GetSaveFileNameFn>(comdlg32.get(), "GetSaveFileNameW");
@@ -54,6 +76,11 @@ WideText askSavePath(HWND owner) {
     // A name typed without an extension gets the chosen type's from the dialog itself.
     dialog.lpstrDefExt = L"png";
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (over) {
+        dialog.Flags |= OFN_ENABLEHOOK | OFN_ENABLESIZING;
+        dialog.lpfnHook = placeOverBox;
+        dialog.lCustData = reinterpret_cast<LPARAM>(over);
+    }
     if (getSaveFileName(&dialog)) {
         chosen.append(path);
         // A name with an extension of another kind ("shot.v2") gets the chosen type's after it.

@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""Times the capture tool as its user sees it: on the X screen, with the
+pointer moved at the X level (XTest), beside a minimal Wine program and,
+for the drag steps, Flameshot.
+
+Usage: screen_steps.py start ROUNDS WINE TOOL MINIMAL
+       screen_steps.py steps ROUNDS STEPS WINE TOOL MINIMAL
+
+start: from starting the program until the X screen shows the whole frozen
+screen dimmed (five points over a white root window, each 0x7F7F7F); the
+tool and the minimal program alternate. Prints one table row.
+
+steps: three drags each round, each program in turn (the order turns every
+round): a selection from a tenth to nine tenths of the screen, a rectangle
+mark inside it, and that mark moved. A step is one pointer move; it ends
+when the screen shows the expected pixel at the new corner (or, for a
+move, on the mark's moved edge). Prints one row per program.
+"""
+import ctypes
+import os
+import signal
+import statistics
+import subprocess
+import sys
+import time
+
+X = ctypes.cdll.LoadLibrary("libX11.so.6")
+XTEST = ctypes.cdll.LoadLibrary("libXtst.so.6")
+X.XOpenDisplay.restype = ctypes.c_void_p
+X.XOpenDisplay.argtypes = [ctypes.c_char_p]
+X.XDefaultRootWindow.restype = ctypes.c_ulong
+X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+X.XGetImage.restype = ctypes.c_void_p
+X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                        ctypes.c_ulong, ctypes.c_int]
+X.XGetPixel.restype = ctypes.c_ulong
+X.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+X.XDestroyImage.argtypes = [ctypes.c_void_p]
+X.XSetWindowBackground.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong]
+X.XClearWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+X.XFlush.argtypes = [ctypes.c_void_p]
+X.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+X.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+X.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+X.XStringToKeysym.restype = ctypes.c_ulong
+X.XStringToKeysym.argtypes = [ctypes.c_char_p]
+X.XKeysymToKeycode.restype = ctypes.c_ubyte
+X.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+XTEST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+XTEST.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+XTEST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+ALL_PLANES = 0xFFFFFFFF
+Z_PIXMAP = 2
+WHITE, DIMMED_WHITE = 0xFFFFFF, 0x7F7F7F
+ACCENT, RED = 0x00AEFF, 0xFF0000
+
+display = X.XOpenDisplay(None)
+root = X.XDefaultRootWindow(display)
+WIDTH, HEIGHT = X.XDisplayWidth(display, 0), X.XDisplayHeight(display, 0)
+MIDDLE = (WIDTH // 2, HEIGHT // 2)
+
+
+def pixel(x, y):
+    image = X.XGetImage(display, root, x, y, 1, 1, ALL_PLANES, Z_PIXMAP)
+    if not image:
+        return None
+    value = X.XGetPixel(image, 0, 0) & 0xFFFFFF
+    X.XDestroyImage(image)
+    return value
+
+
+def row(x, y, width):
+    image = X.XGetImage(display, root, x, y, width, 1, ALL_PLANES, Z_PIXMAP)
+    if not image:
+        return []
+    values = [X.XGetPixel(image, i, 0) & 0xFFFFFF for i in range(width)]
+    X.XDestroyImage(image)
+    return values
+
+
+def wait_for(condition, limit=10.0):
+    """Polls until condition holds; the time it took in ms, or None."""
+    start = time.perf_counter()
+    while not condition():
+        if time.perf_counter() - start > limit:
+            return None
+    return (time.perf_counter() - start) * 1000
+
+
+def move(x, y):
+    XTEST.XTestFakeMotionEvent(display, -1, x, y, 0)
+    X.XFlush(display)
+
+
+def button(down):
+    XTEST.XTestFakeButtonEvent(display, 1, 1 if down else 0, 0)
+    X.XFlush(display)
+
+
+def key(name):
+    code = X.XKeysymToKeycode(display, X.XStringToKeysym(name.encode()))
+    XTEST.XTestFakeKeyEvent(display, code, 1, 0)
+    XTEST.XTestFakeKeyEvent(display, code, 0, 0)
+    X.XSync(display, 0)
+
+
+def white_root():
+    X.XSetWindowBackground(display, root, WHITE)
+    X.XClearWindow(display, root)
+    X.XFlush(display)
+    wait_for(lambda: pixel(*MIDDLE) == WHITE)
+
+
+def launch(command):
+    return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+
+
+def stop(process):
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    process.wait(timeout=20)
+    # Gone from the screen before the next program starts.
+    wait_for(lambda: pixel(*MIDDLE) == WHITE)
+
+
+def percentile(values, at):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(at * len(ordered)))]
+
+
+# Five points of the screen, clear of the pointer's aids and the screen's edges.
+def probes():
+    return [(WIDTH // 20, HEIGHT // 20), (WIDTH - WIDTH // 20, HEIGHT // 20), MIDDLE,
+            (WIDTH // 20, HEIGHT - HEIGHT // 20), (WIDTH - WIDTH // 20, HEIGHT - HEIGHT // 20)]
+
+
+def start_ms(command):
+    """From start until the whole screen shows dimmed white."""
+    white_root()
+    move(WIDTH // 3, HEIGHT // 3)
+    points = probes()
+    start = time.perf_counter()
+    process = launch(command)
+    shown = wait_for(lambda: all(pixel(x, y) == DIMMED_WHITE for x, y in points), 30)
+    took = (time.perf_counter() - start) * 1000
+    stop(process)
+    return took if shown is not None else None
+
+
+# What each program shows at a step, relative to the pointer: the selection's
+# corner and the rectangle mark's corner, with the key that chooses the mark.
+class Program:
+    def __init__(self, name, command, selection_corner, mark_key, mark_corner, leave_tool):
+        self.name, self.command = name, command
+        self.selection_corner, self.mark_key, self.mark_corner = selection_corner, mark_key, mark_corner
+        self.leave_tool = leave_tool
+        self.times = {"selection": [], "draw": [], "move": []}
+        self.missed = 0
+
+
+def timed_steps(program, kind, at, steps, delta, probe, colour):
+    """Steps of delta from at, each timed until probe(x, y) shows colour."""
+    x, y = at
+    for _ in range(steps):
+        x, y = x + delta[0], y + delta[1]
+        spot = probe(x, y)
+        shown_already = pixel(*spot) == colour  # the step would time nothing
+        move(x, y)
+        if shown_already:
+            continue
+        took = wait_for(lambda: pixel(*spot) == colour, 5)
+        if took is None:
+            program.missed += 1
+        else:
+            program.times[kind].append(took)
+    button(False)
+
+
+def timed_drag(program, kind, start, steps, delta, probe, colour):
+    """A drag from start: a press, two small moves that start the drag, then
+    timed steps of delta each; probe(x, y) gives the pixel that shows a step."""
+    for _ in range(2):  # a press that comes before the program takes input is tried again
+        move(*start)
+        button(True)
+        warm = [(start[0] + 4 * i, start[1] + 4 * i) for i in (1, 2)]
+        for x, y in warm:
+            move(x, y)
+            seen = wait_for(lambda: pixel(*probe(x, y)) == colour, 5) is not None
+        if seen:
+            break
+        button(False)
+    timed_steps(program, kind, warm[-1], steps, delta, probe, colour)
+
+
+def red_edge(x, y):
+    """The left end of the red run nearest to x in the row y, or None."""
+    line = row(x - 60, y, 120)
+    reds = [i for i, value in enumerate(line) if value == RED]
+    if not reds:
+        return None
+    nearest = min(reds, key=lambda i: abs(i - 60))
+    while nearest > 0 and line[nearest - 1] == RED:
+        nearest -= 1
+    return x - 60 + nearest
+
+
+def timed_move(program, grip, steps, delta):
+    """The mark whose edge is at grip dragged by it: a click takes hold of
+    it, a press and five small moves start the move; once the mark has
+    settled, its edge's place against the pointer is read off the screen
+    for the timed steps."""
+    move(*grip)
+    button(True)
+    button(False)
+    time.sleep(0.6)  # the double-click time, so that the next press is a press of its own
+    button(True)
+    x, y = grip
+    for _ in range(5):  # Flameshot starts a move only after a few moves apart in time
+        x, y = x + 4, y + 4
+        move(x, y)
+        time.sleep(0.05)
+    time.sleep(0.5)  # settled: the last warm-up move shown
+    edge = red_edge(x, y)
+    if edge is None:
+        program.missed += steps
+        button(False)
+        return
+    offset = edge - x
+    timed_steps(program, "move", (x, y), steps, delta, lambda x, y: (x + offset, y), RED)
+
+
+def run_program(program, steps):
+    white_root()
+    move(WIDTH // 3, HEIGHT // 3)
+    process = launch(program.command)
+    wait_for(lambda: pixel(*MIDDLE) not in (WHITE, None), 30)
+    # The selection: from a tenth of the screen to nine tenths.
+    sx, sy = WIDTH // 10, HEIGHT // 10
+    span = (WIDTH * 8 // 10 - 8) // steps, (HEIGHT * 8 // 10 - 8) // steps
+    corner = program.selection_corner
+    timed_drag(program, "selection", (sx, sy), steps, span, lambda x, y: (x + corner, y + corner), ACCENT)
+    # A rectangle mark from a fifth to three fifths of the screen.
+    key(program.mark_key)
+    mx, my = WIDTH // 5, HEIGHT // 5
+    span = (WIDTH * 2 // 5 - 8) // steps, (HEIGHT * 2 // 5 - 8) // steps
+    corner = program.mark_corner
+    timed_drag(program, "draw", (mx, my), steps, span, lambda x, y: (x + corner, y + corner), RED)
+    # The mark moved by its left edge.
+    key(program.leave_tool)
+    timed_move(program, (mx, HEIGHT * 2 // 5), steps, (max(4, WIDTH // 320), max(2, HEIGHT // 360)))
+    stop(process)
+
+
+def main():
+    mode = sys.argv[1]
+    if mode == "start":
+        rounds, wine, tool, minimal = int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]
+        ours, theirs = [], []
+        start_ms([wine, tool])  # once each first, from a warm file cache
+        start_ms([wine, minimal])
+        for _ in range(rounds):
+            ours.append(start_ms([wine, tool]))
+            theirs.append(start_ms([wine, minimal]))
+        good_ours, good_theirs = [v for v in ours if v], [v for v in theirs if v]
+        a, b = statistics.median(good_ours), statistics.median(good_theirs)
+        failed = len(ours) - len(good_ours) + len(theirs) - len(good_theirs)
+        print("| %d x %d | %d | %.1f ms | %.1f ms | %.2f |%s" % (WIDTH, HEIGHT, rounds, a, b, a / b,
+                                                              " %d not seen" % failed if failed else ""))
+        return
+    rounds, steps, wine, tool, minimal = int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5], sys.argv[6]
+    programs = [
+        Program("region-capture", [wine, tool], 1, "r", 0, "Escape"),
+        Program("Flameshot 12.1", ["flameshot", "gui"], 0, "s", 0, "s"),
+        Program("minimal Wine program", [wine, minimal], 1, "r", 1, "Shift_L"),
+    ]
+    for round_number in range(rounds):
+        turn = round_number % len(programs)
+        for program in programs[turn:] + programs[:turn]:
+            run_program(program, steps)
+    for program in programs:
+        cells = []
+        for kind in ("selection", "draw", "move"):
+            values = program.times[kind]
+            cells.append("%.1f / %.1f ms" % (statistics.median(values), percentile(values, 0.95))
+                         if values else "none seen")
+        print("| %s | %s | %d |" % (program.name, " | ".join(cells), program.missed))
+
+
+if __name__ == "__main__":
+    main()

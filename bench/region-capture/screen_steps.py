@@ -236,6 +236,7 @@ def run_program(program, steps):
     move(WIDTH // 3, HEIGHT // 3)
     process = launch(program.command)
     wait_for(lambda: pixel(*MIDDLE) not in (WHITE, None), 30)
+    time.sleep(0.5)  # a person starts to drag a moment after the overlay shows
     # The selection: from a tenth of the screen to nine tenths.
     sx, sy = WIDTH // 10, HEIGHT // 10
     span = (WIDTH * 8 // 10 - 8) // steps, (HEIGHT * 8 // 10 - 8) // steps

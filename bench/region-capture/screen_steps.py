@@ -16,113 +16,15 @@ mark inside it, and that mark moved. A step is one pointer move; it ends
 when the screen shows the expected pixel at the new corner (or, for a
 move, on the mark's moved edge). Prints one row per program.
 """
-import ctypes
-import os
-import signal
 import statistics
-import subprocess
 import sys
 import time
 
-X = ctypes.cdll.LoadLibrary("libX11.so.6")
-XTEST = ctypes.cdll.LoadLibrary("libXtst.so.6")
-X.XOpenDisplay.restype = ctypes.c_void_p
-X.XOpenDisplay.argtypes = [ctypes.c_char_p]
-X.XDefaultRootWindow.restype = ctypes.c_ulong
-X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-X.XGetImage.restype = ctypes.c_void_p
-X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
-                        ctypes.c_ulong, ctypes.c_int]
-X.XGetPixel.restype = ctypes.c_ulong
-X.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
-X.XDestroyImage.argtypes = [ctypes.c_void_p]
-X.XSetWindowBackground.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong]
-X.XClearWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-X.XFlush.argtypes = [ctypes.c_void_p]
-X.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-X.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
-X.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
-X.XStringToKeysym.restype = ctypes.c_ulong
-X.XStringToKeysym.argtypes = [ctypes.c_char_p]
-X.XKeysymToKeycode.restype = ctypes.c_ubyte
-X.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-XTEST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
-XTEST.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-XTEST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-ALL_PLANES = 0xFFFFFFFF
-Z_PIXMAP = 2
-WHITE, DIMMED_WHITE = 0xFFFFFF, 0x7F7F7F
+from x_screen import (HEIGHT, MIDDLE, WHITE, WIDTH, button, key, launch, move, pixel, row, stop, wait_for,
+                      white_root)
+
+DIMMED_WHITE = 0x7F7F7F
 ACCENT, RED = 0x00AEFF, 0xFF0000
-
-display = X.XOpenDisplay(None)
-root = X.XDefaultRootWindow(display)
-WIDTH, HEIGHT = X.XDisplayWidth(display, 0), X.XDisplayHeight(display, 0)
-MIDDLE = (WIDTH // 2, HEIGHT // 2)
-
-
-def pixel(x, y):
-    image = X.XGetImage(display, root, x, y, 1, 1, ALL_PLANES, Z_PIXMAP)
-    if not image:
-        return None
-    value = X.XGetPixel(image, 0, 0) & 0xFFFFFF
-    X.XDestroyImage(image)
-    return value
-
-
-def row(x, y, width):
-    image = X.XGetImage(display, root, x, y, width, 1, ALL_PLANES, Z_PIXMAP)
-    if not image:
-        return []
-    values = [X.XGetPixel(image, i, 0) & 0xFFFFFF for i in range(width)]
-    X.XDestroyImage(image)
-    return values
-
-
-def wait_for(condition, limit=10.0):
-    """Polls until condition holds; the time it took in ms, or None."""
-    start = time.perf_counter()
-    while not condition():
-        if time.perf_counter() - start > limit:
-            return None
-    return (time.perf_counter() - start) * 1000
-
-
-def move(x, y):
-    XTEST.XTestFakeMotionEvent(display, -1, x, y, 0)
-    X.XFlush(display)
-
-
-def button(down):
-    XTEST.XTestFakeButtonEvent(display, 1, 1 if down else 0, 0)
-    X.XFlush(display)
-
-
-def key(name):
-    code = X.XKeysymToKeycode(display, X.XStringToKeysym(name.encode()))
-    XTEST.XTestFakeKeyEvent(display, code, 1, 0)
-    XTEST.XTestFakeKeyEvent(display, code, 0, 0)
-    X.XSync(display, 0)
-
-
-def white_root():
-    X.XSetWindowBackground(display, root, WHITE)
-    X.XClearWindow(display, root)
-    X.XFlush(display)
-    wait_for(lambda: pixel(*MIDDLE) == WHITE)
-
-
-def launch(command):
-    return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-
-
-def stop(process):
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-    except ProcessLookupError:
-        pass
-    process.wait(timeout=20)
-    # Gone from the screen before the next program starts.
-    wait_for(lambda: pixel(*MIDDLE) == WHITE)
 
 
 def percentile(values, at):

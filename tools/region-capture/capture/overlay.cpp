@@ -81,6 +81,8 @@ bool Overlay::create() {
 int Overlay::run() {
     SetWindowPos(window_, HWND_TOPMOST, virtualScreen_.left, virtualScreen_.top, virtualScreen_.width(),
                  virtualScreen_.height(), SWP_SHOWWINDOW);
+    SetForegroundWindow(window_);
+    SetFocus(window_);
     // The first picture is the dimmed screen alone, before any input is seen;
     // only then the rest: fonts, the window under the pointer, the magnifier, the toolbar.
     {
@@ -89,8 +91,6 @@ int Overlay::run() {
     }
     RedrawWindow(window_, nullptr, nullptr, RDW_VALIDATE);
     refresh();
-    SetForegroundWindow(window_);
-    SetFocus(window_);
 
     MSG message;
     for (;;) {

@@ -10,79 +10,24 @@ Two measures, each taken the same way for both programs, alternating:
   region into a PNG until the program has exited and the file is there.
 Prints one Markdown table row per measure.
 """
-import ctypes
 import os
-import signal
 import statistics
 import subprocess
 import sys
 import time
 
-X = ctypes.cdll.LoadLibrary("libX11.so.6")
-X.XOpenDisplay.restype = ctypes.c_void_p
-X.XOpenDisplay.argtypes = [ctypes.c_char_p]
-X.XDefaultRootWindow.restype = ctypes.c_ulong
-X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-X.XGetImage.restype = ctypes.c_void_p
-X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
-                        ctypes.c_ulong, ctypes.c_int]
-X.XGetPixel.restype = ctypes.c_ulong
-X.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
-X.XDestroyImage.argtypes = [ctypes.c_void_p]
-X.XSetWindowBackground.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong]
-X.XClearWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-X.XFlush.argtypes = [ctypes.c_void_p]
-X.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
-X.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
-ALL_PLANES = 0xFFFFFFFF
-Z_PIXMAP = 2
-WHITE = 0xFFFFFF
-
-display = X.XOpenDisplay(None)
-root = X.XDefaultRootWindow(display)
-middle = (X.XDisplayWidth(display, 0) // 2, X.XDisplayHeight(display, 0) // 2)
-
-
-def pixel():
-    image = X.XGetImage(display, root, middle[0], middle[1], 1, 1, ALL_PLANES, Z_PIXMAP)
-    if not image:
-        return None
-    value = X.XGetPixel(image, 0, 0) & 0xFFFFFF
-    X.XDestroyImage(image)
-    return value
-
-
-def wait_for(condition, limit=30.0):
-    start = time.monotonic()
-    while time.monotonic() - start < limit:
-        if condition():
-            return True
-        time.sleep(0.001)
-    return False
-
-
-def stop(process):
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-    except ProcessLookupError:
-        pass
-    process.wait(timeout=20)
+from x_screen import MIDDLE, WHITE, launch, pixel, stop, wait_for, white_root
 
 
 def overlay_ms(command):
     """From start until the white middle of the screen shows dimmed."""
-    X.XSetWindowBackground(display, root, WHITE)
-    X.XClearWindow(display, root)
-    X.XFlush(display)
-    if not wait_for(lambda: pixel() == WHITE):
+    if not white_root():
         return None
     start = time.monotonic()
-    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               start_new_session=True)
-    shown = wait_for(lambda: pixel() not in (WHITE, None))
+    process = launch(command)
+    shown = wait_for(lambda: pixel(*MIDDLE) not in (WHITE, None), 30, 0.001) is not None
     took = (time.monotonic() - start) * 1000
     stop(process)
-    wait_for(lambda: pixel() == WHITE, 10)
     time.sleep(0.3)  # the X server forgets the last window before the next start
     return took if shown else None
 
@@ -91,7 +36,7 @@ def file_ms(command, path):
     if os.path.exists(path):
         os.remove(path)
     start = time.monotonic()
-    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    process = launch(command)
     try:
         code = process.wait(timeout=30)
     except subprocess.TimeoutExpired:

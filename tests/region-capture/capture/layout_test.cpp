@@ -56,12 +56,19 @@ TEST(RegionCaptureLayout, DecorationsCoverEverythingAFrameDrawsOverThePicture) {
     frame.colourText = NARROW_TEXT;
     Box boxes[MAX_DECORATIONS];
     const int count = decorationsOf(frame, boxes);
-    // The selection with its border and grips must be repainted when it changes.
-    bool coversSelection = false;
-    for (int i = 0; i < count; ++i)
-        coversSelection |= intersection(boxes[i], grown(frame.selection, GRIP_SIZE / 2 + 1)) ==
-                           grown(frame.selection, GRIP_SIZE / 2 + 1);
-    EXPECT_TRUE(coversSelection);
+    // Every grip and the border around the selection lie in the boxes; the inside, away from them, does not.
+    Box drawn[GRIP_COUNT + OUTLINE_STRIPS];
+    gripBoxes(frame.selection, 96, drawn);
+    outlineStrips(grown(frame.selection, 1), 1, drawn + GRIP_COUNT);
+    for (const Box& part : drawn) {
+        for (int y = part.top; y < part.bottom; ++y)
+            for (int x = part.left; x < part.right; ++x) {
+                bool covered = false;
+                for (int i = 0; i < count; ++i) covered |= boxes[i].contains(Point{x, y});
+                EXPECT_TRUE(covered) << "a drawn pixel at " << x << "," << y << " is left out";
+            }
+    }
+    for (int i = 0; i < count; ++i) EXPECT_FALSE(boxes[i].contains(Point{200, 150})) << "the inside is repainted";
 
     frame.hasSelection = false;
     frame.showPointerAids = true;
@@ -73,6 +80,37 @@ TEST(RegionCaptureLayout, DecorationsCoverEverythingAFrameDrawsOverThePicture) {
         crossesColumn |= boxes[i] == Box{500, 0, 501, 768};
     }
     EXPECT_TRUE(crossesRow && crossesColumn);
+}
+
+}  // namespace
+
+namespace {
+
+struct BatchCase {
+    const char* name;
+    Box first, next;
+    bool joined;
+};
+
+// Parts painted near each other reach the screen together; a part whose
+// joint box with those before would be mostly unpainted goes on its own.
+const BatchCase BATCHES[] = {
+    {"a line's next piece, just below", {500, 0, 501, 300}, {500, 300, 501, 420}, true},
+    {"two boxes side by side", {100, 100, 200, 160}, {200, 100, 260, 160}, true},
+    {"a wide box's left and right edges", {100, 100, 101, 700}, {900, 100, 901, 700}, false},
+    {"a row across the screen, then a grip far below it", {0, 100, 1024, 101}, {600, 700, 607, 707}, false},
+    {"two small parts a little apart", {10, 10, 20, 20}, {40, 40, 50, 50}, true},
+};
+
+TEST(RegionCaptureLayout, PaintedPartsReachTheScreenTogetherOnlyWhenNearEachOther) {
+    for (const BatchCase& c : BATCHES) {
+        ScreenBatch batch = {};
+        EXPECT_FALSE(batch.join(c.first)) << c.name << ": the first part starts a batch";
+        EXPECT_EQ(batch.join(c.next), c.joined) << c.name;
+        const Box both[2] = {c.first, c.next};
+        EXPECT_TRUE(batch.bounds == (c.joined ? unionOf(both, 2) : c.next))
+            << c.name;
+    }
 }
 
 }  // namespace

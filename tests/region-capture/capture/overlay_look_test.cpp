@@ -95,9 +95,12 @@ TEST_F(RegionCaptureLook, TheMagnifierShowsItsCentreAndEdgeOverWhiteAndTheWholeC
     moveMouseTo(POINT{640, 120});
     const TextSize text = colourTextAt96Dpi();
     const MagnifierLayout layout = magnifierLayout(Point{640, 120}, screenBox(), 96, text);
+    // The parts of a repaint reach the X screen one after another: the magnifier and the selection around it.
     ASSERT_TRUE(waitUntil([&] { return allOf(boxOfSize(layout.zoomed.left, layout.zoomed.top, 8, 8), WHITE) &&
-                                       allOf(boxOfSize(layout.box.left, layout.box.top, 8, 1), BLACK); }, 5000))
-        << "the magnifier did not appear where its layout puts it";
+                                       allOf(boxOfSize(layout.box.left, layout.box.top, 8, 1), BLACK) &&
+                                       allOf(Box{layout.box.left, layout.box.top - 1, layout.box.right,
+                                                 layout.box.top}, WHITE); }, 5000))
+        << "the magnifier did not appear where its layout puts it, in the white selection";
     const int line = layout.line;
     // The edge: a dark line outside a light one, against the white selection around it.
     const Box box = layout.box;

@@ -54,9 +54,8 @@ protected:
     }
     // What Overlay::refresh repaints when next replaces shown.
     void paintChange(const Frame& shown, const Frame& next, Picture& target) {
-        Box boxes[2 * MAX_DECORATIONS];
-        int count = decorationsOf(shown, boxes);
-        count += decorationsOf(next, boxes + count);
+        Box boxes[MAX_FRAME_CHANGES];
+        const int count = frameChanges(shown, next, boxes);
         UniqueRegion area(CreateRectRgn(0, 0, 0, 0));
         for (int i = 0; i < count; ++i) {
             UniqueRegion box(CreateRectRgn(boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom));
@@ -80,7 +79,7 @@ protected:
 
 enum class Change {
     SelectionMoved, SelectionResized, PointerMoved, PointerDpi, PointerDpiOnly, ColourTextSize, HoverMoved, HoverDpi,
-    GripsShown
+    GripsShown, SelectionDrawn, SelectionShrunk, SelectionStarted, SelectionDropped
 };
 
 struct ChangeCase {
@@ -98,6 +97,10 @@ const ChangeCase CHANGES[] = {
     {"the window under the pointer changes", Change::HoverMoved},
     {"the window outline reaches a monitor of another DPI", Change::HoverDpi},
     {"the grips come back when a move ends", Change::GripsShown},
+    {"a selection drawn larger, crosshair and magnifier following", Change::SelectionDrawn},
+    {"a selection drawn smaller past its old corner", Change::SelectionShrunk},
+    {"a selection starts where the window outline was", Change::SelectionStarted},
+    {"the selection is dropped", Change::SelectionDropped},
 };
 
 // Two frames: the one on screen, and the next, which differs by one change.
@@ -128,6 +131,27 @@ void framesFor(Change change, Frame& shown, Frame& next, FramePainter& painter) 
         if (change == Change::PointerDpiOnly) next.pointerDpi = 120;  // a larger zoom, the same texts
         if (change == Change::ColourTextSize) next.colourText.width += 30;
         break;
+    case Change::SelectionDrawn:
+    case Change::SelectionShrunk:
+        shown.hasSelection = shown.showPointerAids = true;
+        shown.selection = Box{60, 50, 200, 160};
+        shown.pointer = Point{199, 159};
+        next = shown;
+        next.selection = change == Change::SelectionDrawn ? Box{60, 50, 330, 300} : Box{60, 50, 120, 210};
+        next.pointer = Point{next.selection.right - 1, next.selection.bottom - 1};
+        break;
+    case Change::SelectionStarted:
+    case Change::SelectionDropped:
+        shown.showHover = shown.showPointerAids = true;
+        shown.hover = Box{40, 40, 200, 160};
+        next.hasSelection = next.showGrips = true;
+        next.selection = Box{100, 90, 300, 250};
+        if (change == Change::SelectionDropped) {
+            const Frame selected = next;
+            next = shown;
+            shown = selected;
+        }
+        break;
     case Change::HoverMoved:
     case Change::HoverDpi:
         shown.showHover = true;
@@ -150,6 +174,20 @@ TEST_F(RegionCaptureRepaint, RepaintingTheDecorationsOfBothFramesGivesTheNextFra
         const int differing = differingPixels(screen_, whole_, first);
         EXPECT_EQ(differing, 0) << c.name << ": a stale pixel at (" << first.x << ", " << first.y << ")";
     }
+}
+
+TEST_F(RegionCaptureRepaint, TheFirstPictureIsTheWholeScreenDimmedWithNothingOnIt) {
+    // Red where nothing was painted; the height is no whole number of the bands the picture is painted in.
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x) screen_.row(y)[x] = 0xFF0000;
+    painter_->paintFirst(CANVAS, screen_.dc());
+    GdiFlush();
+    int wrong = 0;
+    Point first{0, 0};
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            if ((screen_.row(y)[x] & 0xFFFFFF) != ((frozen_.row(y)[x] >> 1) & 0x7F7F7F) && wrong++ == 0) first = Point{x, y};
+    EXPECT_EQ(wrong, 0) << "first wrong pixel at (" << first.x << ", " << first.y << ")";
 }
 
 TEST_F(RegionCaptureRepaint, FramesThatLookTheSamePaintTheSame) {

@@ -7,6 +7,12 @@ int gripReach(int dpi) { return 1 + scaled(GRIP_SIZE, dpi) / 2; }
 
 bool sameSize(TextSize a, TextSize b) { return a.width == b.width && a.lineHeight == b.lineHeight; }
 
+// The selection shown undimmed; without one, nothing at the other frame's selection.
+Box undimmed(const Frame& frame, const Frame& other) {
+    const Box& box = frame.hasSelection ? frame.selection : other.selection;
+    return frame.hasSelection ? box : Box{box.left, box.top, box.left, box.top};
+}
+
 }  // namespace
 
 void gripBoxes(const Box& box, int dpi, Box* grips) {
@@ -33,7 +39,10 @@ Box readoutBox(const Box& selection, const Box& canvas, int dpi) {
 int decorationsOf(const Frame& frame, Box* boxes) {
     int count = 0;
     if (frame.hasSelection) {
-        boxes[count++] = grown(frame.selection, gripReach(frame.selectionDpi));
+        // The border lies just outside the selection; the grips reach as far inside as outside.
+        const int reach = frame.showGrips ? gripReach(frame.selectionDpi) : 1;
+        outlineStrips(grown(frame.selection, reach), frame.showGrips ? 2 * reach : 1, boxes + count);
+        count += OUTLINE_STRIPS;
         boxes[count++] = readoutBox(frame.selection, frame.canvas, frame.selectionDpi);
     }
     if (frame.showHover) {
@@ -49,6 +58,23 @@ int decorationsOf(const Frame& frame, Box* boxes) {
     return count;
 }
 
+// Kept out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) int frameChanges(const Frame& shown, const Frame& next, Box* boxes) {
+    int count = decorationsOf(shown, boxes);
+    count += decorationsOf(next, boxes + count);
+    if (!shown.hasSelection && !next.hasSelection) return count;
+    // Each side's strip between its old and its new edge, across both boxes:
+    // together they hold every pixel in one selection and not in the other.
+    const Box a = undimmed(shown, next), b = undimmed(next, shown);
+    const int left = smaller(a.left, b.left), top = smaller(a.top, b.top);
+    const int right = larger(a.right, b.right), bottom = larger(a.bottom, b.bottom);
+    boxes[count++] = Box{left, top, right, larger(a.top, b.top)};
+    boxes[count++] = Box{left, smaller(a.bottom, b.bottom), right, bottom};
+    boxes[count++] = Box{left, top, larger(a.left, b.left), bottom};
+    boxes[count++] = Box{smaller(a.right, b.right), top, right, bottom};
+    return count;
+}
+
 bool sameLook(const Frame& a, const Frame& b) {
     if (a.canvas != b.canvas || a.hasSelection != b.hasSelection || a.showHover != b.showHover ||
         a.showPointerAids != b.showPointerAids)
@@ -60,4 +86,15 @@ bool sameLook(const Frame& a, const Frame& b) {
                               a.pointerDpi != b.pointerDpi || !sameSize(a.colourText, b.colourText)))
         return false;
     return true;
+}
+
+// Kept out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) bool ScreenBatch::join(const Box& box) {
+    const Box joined{smaller(bounds.left, box.left), smaller(bounds.top, box.top), larger(bounds.right, box.right),
+                     larger(bounds.bottom, box.bottom)};
+    const int added = box.width() * box.height();
+    const bool near = area && joined.width() * joined.height() <= 2 * (area + added) + 4096;
+    bounds = near ? joined : box;
+    area = near ? area + added : added;
+    return near;
 }

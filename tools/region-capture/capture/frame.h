@@ -18,7 +18,7 @@ struct Frame {
 };
 
 // Lengths at 96 DPI; they scale with the monitor's DPI.
-constexpr int MAX_DECORATIONS = 10;
+constexpr int MAX_DECORATIONS = 4 + 1 + 4 + 3;
 constexpr int HOVER_LINE = 2;
 constexpr int GRIP_SIZE = 5;
 constexpr int READOUT_WIDTH = 120;
@@ -35,9 +35,26 @@ void gripBoxes(const Box& selection, int dpi, Box* grips);
 // the top grips, where there is no room above.
 Box readoutBox(const Box& selection, const Box& canvas, int dpi);
 
-// The boxes a frame draws on top of the dimmed picture; what must be
-// repainted when a frame replaces another is the old and the new boxes.
+// The boxes a frame draws on top of the dimmed picture: the selection's
+// border with its grips as four strips (its inside is left alone), the
+// readout, the window outline, the crosshair and the magnifier.
 int decorationsOf(const Frame& frame, Box* boxes);
+
+// What must be repainted when next replaces shown on screen: the
+// decorations of both and the pixels that the selection's move from one
+// box to the other dims or undims, and no more.
+constexpr int MAX_FRAME_CHANGES = 2 * MAX_DECORATIONS + 4;
+int frameChanges(const Frame& shown, const Frame& next, Box* boxes);
 
 // Whether two frames look the same on screen (what they hide does not count).
 bool sameLook(const Frame& a, const Frame& b);
+
+// The parts of the window painted since the screen was last brought up to
+// date: Wine brings up one box around them all, so a part far from the
+// others (their joint box over twice their area) starts a batch of its own.
+struct ScreenBatch {
+    Box bounds;
+    int area;  // in pixels; a canvas holds at most 64 Mpixels (canHoldPicture)
+    // Adds box; false when it starts a new batch, the others to be shown first.
+    bool join(const Box& box);
+};

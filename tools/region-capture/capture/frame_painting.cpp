@@ -8,24 +8,28 @@
 namespace {
 
 constexpr COLORREF ACCENT = RGB(0, 174, 255);
-constexpr int MAX_UPDATE_BOXES = 64;
+constexpr int MAX_UPDATE_BOXES = 128;
+constexpr int FIRST_BAND_ROWS = 32;
 
+// Puts what is painted so far on the screen now. Under Wine a window's
+// drawing reaches the X server when the thread next waits, as one rectangle
+// around everything drawn since: two far-apart edges would take all that
+// lies between them, the whole screen for a crosshair. A wait of no time
+// for no messages sends each part as it is done; on Windows it does nothing.
+void showPainted() { MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, 0); }
 
-// The update region as boxes; its bounding box when it has too many.
-int updateBoxes(HRGN update, Box* boxes) {
+// The update region as boxes; the whole canvas when it has too many.
+int updateBoxes(HRGN update, const Box& canvas, Box* boxes) {
     struct {
         RGNDATAHEADER header;
         RECT rects[MAX_UPDATE_BOXES];
     } data;
-    const DWORD needed = GetRegionData(update, 0, nullptr);
-    if (needed && needed <= sizeof data && GetRegionData(update, sizeof data, reinterpret_cast<RGNDATA*>(&data))) {
+    if (GetRegionData(update, sizeof data, reinterpret_cast<RGNDATA*>(&data))) {
         const int count = static_cast<int>(data.header.nCount);
         for (int i = 0; i < count; ++i) boxes[i] = boxOf(data.rects[i]);
         return count;
     }
-    RECT bounds;
-    GetRgnBox(update, &bounds);
-    boxes[0] = boxOf(bounds);
+    boxes[0] = canvas;
     return 1;
 }
 
@@ -37,6 +41,14 @@ FramePainter::FramePainter(const Picture& frozen, Picture& back)
       accent_(CreateSolidBrush(ACCENT)),
       black_(CreateSolidBrush(RGB(0, 0, 0))),
       white_(CreateSolidBrush(RGB(255, 255, 255))) {}
+
+bool FramePainter::prepareBack() {
+    const size_t pixels = static_cast<size_t>(back_.width()) * back_.height();
+    // A write to each page, which the system gives only when first touched.
+    // What a repaint shows is composed there anew, so the write does no harm.
+    for (int page = 0; page < 64 && touched_ < pixels; ++page, touched_ += 1024) back_.row(0)[touched_] = 0;
+    return touched_ < pixels;
+}
 
 HFONT FramePainter::labelFont(int dpi) {
     if (font_ && fontDpi_ == dpi) return font_.get();
@@ -58,36 +70,53 @@ TextSize FramePainter::colourTextSize(int dpi) {
 
 void FramePainter::paint(const Frame& frame, const OverlayEditing& editing, HRGN update, HDC window) {
     Box boxes[MAX_UPDATE_BOXES];
-    const int count = updateBoxes(update, boxes);
+    const int count = updateBoxes(update, frame.canvas, boxes);
     GdiFlush();  // GDI may still be drawing into the back buffer
     for (int i = 0; i < count; ++i) {
         const Box area = intersection(boxes[i], frame.canvas);
-        compose(frame, editing.picture(), area);
+        compose(frame, editing.picture(), area, 0);
         editing.paintDraft(back_, area);
     }
     SelectClipRgn(back_.dc(), update);
     drawDecorations(frame);
     SelectClipRgn(back_.dc(), nullptr);
     for (int i = 0; i < count; ++i) editing.paintToolbar(back_, intersection(boxes[i], frame.canvas));
+    // Parts near each other go to the screen together; a part far from
+    // those before (whose joint box would be over twice their area) waits
+    // until they are shown.
+    ScreenBatch batch = {};
     for (int i = 0; i < count; ++i) {
         const Box& box = boxes[i];
+        if (!batch.join(box)) showPainted();
         BitBlt(window, box.left, box.top, box.width(), box.height(), back_.dc(), box.left, box.top, SRCCOPY);
     }
+    showPainted();
 }
 
-void FramePainter::compose(const Frame& frame, const Picture& source, const Box& area) {
+void FramePainter::paintFirst(const Box& area, HDC window) {
+    static const Frame nothing = {};
+    for (int top = area.top; top < area.bottom; top += FIRST_BAND_ROWS) {
+        const Box band{area.left, top, area.right, smaller(top + FIRST_BAND_ROWS, area.bottom)};
+        GdiFlush();  // the last band is copied out before it is written again
+        compose(nothing, frozen_, band, top);
+        BitBlt(window, band.left, top, band.width(), band.height(), back_.dc(), band.left, 0, SRCCOPY);
+    }
+    showPainted();
+}
+
+void FramePainter::compose(const Frame& frame, const Picture& source, const Box& area, int rowShift) {
     if (area.empty()) return;
     // Halving each channel dims the picture cheaply, a whole 4K screen in a few milliseconds.
     for (int y = area.top; y < area.bottom; ++y) {
         const unsigned* shown = source.row(y);
-        unsigned* target = back_.row(y);
+        unsigned* target = back_.row(y - rowShift);
         for (int x = area.left; x < area.right; ++x) target[x] = (shown[x] >> 1) & 0x7F7F7F;
     }
     if (!frame.hasSelection) return;
     const Box clear = intersection(area, frame.selection);
     if (clear.empty()) return;
     for (int y = clear.top; y < clear.bottom; ++y)
-        memcpy(back_.row(y) + clear.left, source.row(y) + clear.left, clear.width() * sizeof(unsigned));
+        memcpy(back_.row(y - rowShift) + clear.left, source.row(y) + clear.left, clear.width() * sizeof(unsigned));
 }
 
 void FramePainter::fill(const Box& box, HBRUSH brush) {
@@ -106,7 +135,8 @@ void FramePainter::drawText(const wchar_t* text, const Box& place, UINT format) 
     DrawTextW(back_.dc(), text, -1, &rect, format | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void FramePainter::drawDecorations(const Frame& frame) {
+// Kept out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) void FramePainter::drawDecorations(const Frame& frame) {
     if (frame.showHover) frameBox(frame.hover, scaled(HOVER_LINE, frame.pointerDpi), accent_.get());
     if (frame.hasSelection) drawSelection(frame);
     if (frame.showPointerAids) {

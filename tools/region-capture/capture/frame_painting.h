@@ -8,7 +8,7 @@
 // Draws frames of the overlay: the frozen picture dimmed, the selection
 // undimmed with its border, grips and readout, the window outline, the
 // crosshair and the magnifier. Composes in the back buffer, then copies
-// the damaged parts to the window.
+// the damaged parts to the window, each on its own (see paint).
 class FramePainter {
 public:
     FramePainter(const Picture& frozen, Picture& back);
@@ -20,9 +20,18 @@ public:
     // update is the part of the window to repaint (in canvas coordinates);
     // the editor's picture, drawing and toolbar go into it too.
     void paint(const Frame& frame, const OverlayEditing& editing, HRGN update, HDC window);
+    // The first picture: the frozen picture dimmed, nothing on it, band by
+    // band through a few rows of the back buffer, so that no second
+    // full-screen picture is made before the screen shows something.
+    void paintFirst(const Box& area, HDC window);
+    // Makes a few more pages of the back buffer's memory ready, so that
+    // repaints do not wait for the system to give it page by page; false
+    // once all are.
+    bool prepareBack();
 
 private:
-    void compose(const Frame& frame, const Picture& source, const Box& area);
+    // Into the back buffer rowShift rows higher than area lies.
+    void compose(const Frame& frame, const Picture& source, const Box& area, int rowShift);
     void drawDecorations(const Frame& frame);
     void drawSelection(const Frame& frame);
     void drawMagnifier(const Frame& frame);
@@ -35,6 +44,7 @@ private:
 
     const Picture& frozen_;
     Picture& back_;
+    size_t touched_ = 0;  // pixels of the back buffer whose pages are ready
     UniqueBrush accent_;
     UniqueBrush black_;
     UniqueBrush white_;

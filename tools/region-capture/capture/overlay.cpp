@@ -83,11 +83,20 @@ int Overlay::run() {
                  virtualScreen_.height(), SWP_SHOWWINDOW);
     SetForegroundWindow(window_);
     SetFocus(window_);
-    InvalidateRect(window_, nullptr, FALSE);  // the first frame paints the whole dimmed picture
+    // The first picture is the dimmed screen alone, before any input is seen;
+    // only then the rest: fonts, the window under the pointer, the magnifier, the toolbar.
+    {
+        const WindowDc dc(window_);
+        painter_.paintFirst(canvas_, dc.get());
+    }
+    RedrawWindow(window_, nullptr, nullptr, RDW_VALIDATE);
     refresh();
 
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    for (;;) {
+        // While no message waits, the back buffer is made ready a little at a time.
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && painter_.prepareBack()) continue;
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -270,7 +279,8 @@ void Overlay::onPaint() {
     painter_.paint(shown_, editing_, update.get(), paint.dc());
 }
 
-Frame Overlay::currentFrame() {
+// Kept out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) Frame Overlay::currentFrame() {
     Frame frame = {};
     frame.canvas = canvas_;
     frame.hasSelection = selection_.hasBox();
@@ -300,32 +310,27 @@ void Overlay::refresh() {
         else KillTimer(window_, CARET_TIMER);
     }
     editing_.follow(selection_.box(), selection_.phase() == Phase::Selected);
-    Box edits[MAX_EDITING_DAMAGE];
-    const int editCount = editing_.takeDamage(edits);
-    for (int i = 0; i < editCount; ++i) {
-        if (edits[i].empty()) continue;
-        const RECT rect = rectOf(edits[i]);
-        InvalidateRect(window_, &rect, FALSE);
-    }
+    Box boxes[MAX_EDITING_DAMAGE + MAX_FRAME_CHANGES];
+    int count = editing_.takeDamage(boxes);
     const Frame next = currentFrame();
-    if (shownYet_ && sameLook(next, shown_)) return;
-    // What the old frame drew and what the new one draws.
-    Box boxes[2 * MAX_DECORATIONS];
-    int count = shownYet_ ? decorationsOf(shown_, boxes) : 0;
-    count += decorationsOf(next, boxes + count);
+    if (!sameLook(next, shown_)) {
+        count += frameChanges(shown_, next, boxes + count);
+        shown_ = next;
+    }
     for (int i = 0; i < count; ++i) {
         const RECT rect = rectOf(boxes[i]);
         InvalidateRect(window_, &rect, FALSE);
     }
-    shown_ = next;
-    shownYet_ = true;
+}
+
+bool Overlay::chosen() {
+    if (selection_.phase() == Phase::Selected) return true;
+    MessageBeep(MB_OK);
+    return false;
 }
 
 void Overlay::take() {
-    if (selection_.phase() != Phase::Selected) {
-        MessageBeep(MB_OK);
-        return;
-    }
+    if (!chosen()) return;
     if (settings_.savePath) {
         if (saveTo(settings_.savePath)) finish(EXIT_TAKEN);
         return;
@@ -335,10 +340,7 @@ void Overlay::take() {
 }
 
 void Overlay::saveWithDialog() {
-    if (selection_.phase() != Phase::Selected) {
-        MessageBeep(MB_OK);
-        return;
-    }
+    if (!chosen()) return;
     const RECT over = rectOf(canvasToScreen(selection_.box(), virtualScreen_));
     const WideText path = askSavePath(window_, &over);
     if (path.length() && saveTo(path.text())) finish(EXIT_TAKEN);
@@ -376,10 +378,7 @@ void Overlay::perform(EditorRequest request) {
 }
 
 void Overlay::pin() {
-    if (selection_.phase() != Phase::Selected) {
-        MessageBeep(MB_OK);
-        return;
-    }
+    if (!chosen()) return;
     editing_.finishText();
     // The pin lives in a process of its own, so that this one ends now and
     // whoever waits for it goes on.
@@ -394,10 +393,7 @@ void Overlay::pin() {
 }
 
 void Overlay::longCapture() {
-    if (selection_.phase() != Phase::Selected) {
-        MessageBeep(MB_OK);
-        return;
-    }
+    if (!chosen()) return;
     // The live screen, not the frozen one, is scrolled and taken.
     ShowWindow(window_, SW_HIDE);
     finish(runLongCapture(canvasToScreen(selection_.box(), virtualScreen_), settings_.jpegQuality));

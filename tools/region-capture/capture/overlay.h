@@ -49,6 +49,8 @@ private:
     void onPaint();
     bool onSetCursor();
 
+    // True with a selection to take; otherwise a beep.
+    bool chosen();
     void take();
     void saveWithDialog();
     // What the editor asked for: copy, save, pin or pick a colour.
@@ -83,6 +85,5 @@ private:
     bool inputMethodAllowed_ = false;
     HWND window_ = nullptr;
     int exitCode_ = EXIT_CANCELLED;
-    Frame shown_ = {};  // what is on screen
-    bool shownYet_ = false;
+    Frame shown_ = {};  // what is on screen: at first the dimmed picture alone
 };

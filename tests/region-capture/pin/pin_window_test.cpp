@@ -147,6 +147,15 @@ protected:
     bool pinProcessEnds() const {
         return !processes_.empty() && WaitForSingleObject(processes_.front(), 10000) == WAIT_OBJECT_0;
     }
+    // Ctrl+C after the pointer's moves, so that by the time the copy is there a
+    // pin glued to the pointer would have followed: it copies, and stayed at SELECTION.
+    void expectStillAtItsPlace(HWND pinned) {
+        xdotool("key ctrl+c");
+        EXPECT_TRUE(copiedPattern(SELECTION));
+        const POINT origin = onScreen(pinned, 0, 0);
+        EXPECT_EQ(origin.x, SELECTION.left);
+        EXPECT_EQ(origin.y, SELECTION.top);
+    }
     ::testing::AssertionResult copiedPattern(const RECT& box) {
         Image copied;
         if (!waitUntil([&] { return (copied = clipboardDib()).valid(); }))
@@ -192,12 +201,7 @@ TEST_F(RegionCapturePinWindow, AClickWithoutADragLeavesThePinInPlaceAndTheKeysWo
     ASSERT_TRUE(waitUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
     EXPECT_TRUE(hasXFocus(pinned)) << "the click took the keyboard from the pin";
     ASSERT_TRUE(moveMouseTo(POINT{700, 600}, Input::X));
-    // The copy comes after the moves, so by then a glued pin would have followed.
-    xdotool("key ctrl+c");
-    EXPECT_TRUE(copiedPattern(SELECTION));
-    const POINT origin = onScreen(pinned, 0, 0);
-    EXPECT_EQ(origin.x, SELECTION.left);
-    EXPECT_EQ(origin.y, SELECTION.top);
+    expectStillAtItsPlace(pinned);
     xdotool("key Escape");
     EXPECT_TRUE(pinProcessEnds()) << "the first Esc did not close the pin";
 }
@@ -214,12 +218,7 @@ TEST_F(RegionCapturePinWindow, APressWhoseReleaseNeverCameDoesNotGlueThePin) {
     // A move that stays over the pin, so that the pin hears it.
     const POINT middle = middleOf(pinned);
     ASSERT_TRUE(moveMouseTo(POINT{middle.x + 30, middle.y + 20}, Input::X));
-    // The copy comes after the moves, so by then a glued pin would have followed.
-    xdotool("key ctrl+c");
-    EXPECT_TRUE(copiedPattern(SELECTION));
-    const POINT origin = onScreen(pinned, 0, 0);
-    EXPECT_EQ(origin.x, SELECTION.left);
-    EXPECT_EQ(origin.y, SELECTION.top);
+    expectStillAtItsPlace(pinned);
 }
 
 TEST_F(RegionCapturePinWindow, ADoubleClickClosesThePin) {

@@ -3,6 +3,7 @@
 #include "capture_fixture.h"
 #include "capture/frame.h"
 #include "capture/magnifier_layout.h"
+#include "edit/toolbar_layout.h"
 #include "solid_window.h"
 
 namespace {
@@ -58,6 +59,42 @@ TextSize colourTextAt96Dpi() {
     DeleteObject(font);
     ReleaseDC(nullptr, screen);
     return TextSize{size.cx, metrics.tmHeight};
+}
+
+// The pattern's pixels in a box of the screen, dimmed as the overlay dims them.
+Image dimmedPattern(const PatternWindow& pattern, const Box& box) {
+    Image picture = pattern.picture(RECT{box.left, box.top, box.right, box.bottom});
+    for (uint32_t& pixel : picture.pixels) pixel = (pixel >> 1) & 0x7F7F7F;
+    return picture;
+}
+
+// A drag that grows the selection and then shrinks it, in steps: what the
+// selection left behind is dimmed again and what it holds shows undimmed,
+// with nothing of the steps between left on the screen.
+TEST_F(RegionCaptureLook, ADragLeavesNothingOfItsEarlierStepsOnTheScreen) {
+    startTool();
+    moveMouseTo(POINT{220, 170});
+    pressLeft();
+    for (const POINT step : {POINT{300, 250}, POINT{480, 360}, POINT{580, 440}, POINT{460, 400}, POINT{380, 300}})
+        moveMouseTo(step);
+    releaseLeft();
+    const Box selection{220, 170, 381, 301};
+    ASSERT_TRUE(gripsShown(selection));
+    const Box toolbar = toolbarPlacement(selection, screenBox(), 96);
+    const Box inside = grown(selection, -8);
+    const Box right{selection.right + 8, selection.top, 575, selection.bottom};
+    const Box below{selection.left, larger(selection.bottom, toolbar.bottom) + 8, selection.right, 435};
+    ASSERT_FALSE(below.empty()) << "the toolbar leaves no room to look at below the selection";
+    EXPECT_TRUE(waitUntil([&] { return screenPixels(inside) == pattern_.picture(RECT{inside.left, inside.top,
+                                                                                    inside.right, inside.bottom}); },
+                          5000))
+        << "the selection does not show the screen undimmed";
+    for (const Box& left : {right, below})
+        EXPECT_TRUE(waitUntil([&] { return screenPixels(left) == dimmedPattern(pattern_, left); }, 5000))
+            << "the screen at " << left.left << "," << left.top << " is not dimmed again";
+    pressKey(VK_ESCAPE);
+    pressKey(VK_ESCAPE);
+    EXPECT_EQ(session_->waitForExit(), 1u);
 }
 
 TEST_F(RegionCaptureLook, GripsComeBackWhenADragMoveEnds) {

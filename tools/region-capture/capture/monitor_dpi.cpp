@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/entry_point.h"
+#include "base/rect_conversion.h"
 #include "win32/gdi.h"
 
 namespace {
@@ -28,10 +29,19 @@ int monitorDpiAt(Point screenPoint) {
         getDpiForMonitor = entryPoint<GetDpiForMonitorFn>(LoadLibraryW(L"shcore.dll"), "GetDpiForMonitor");
         if (!getDpiForMonitor) fallback = systemDpi();
     }
-    UINT x = 0, y = 0;
+    if (!getDpiForMonitor) return fallback;
+    // Asked at every pointer move: the last monitor's DPI is kept with its
+    // box, since each lookup costs a tenth of a millisecond under Wine.
+    static Box lastMonitor{0, 0, 0, 0};
+    static int lastDpi = 96;
+    if (lastMonitor.contains(screenPoint)) return lastDpi;
     const POINT point = {screenPoint.x, screenPoint.y};
-    if (getDpiForMonitor &&
-        SUCCEEDED(getDpiForMonitor(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), EFFECTIVE_DPI, &x, &y)) && x)
-        return static_cast<int>(x);
-    return fallback;
+    const HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
+    UINT x = 0, y = 0;
+    if (FAILED(getDpiForMonitor(monitor, EFFECTIVE_DPI, &x, &y)) || !x) return fallback;
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    lastMonitor = GetMonitorInfoW(monitor, &info) ? boxOf(info.rcMonitor) : Box{0, 0, 0, 0};
+    lastDpi = static_cast<int>(x);
+    return lastDpi;
 }

@@ -317,10 +317,15 @@ void Overlay::refresh() {
         count += frameChanges(shown_, next, boxes + count);
         shown_ = next;
     }
+    if (!count) return;
+    // One call for all the boxes: under Wine each invalidation is a trip to
+    // the server, a twentieth of a millisecond or more.
+    const UniqueRegion changed(CreateRectRgn(0, 0, 0, 0)), part(CreateRectRgn(0, 0, 0, 0));
     for (int i = 0; i < count; ++i) {
-        const RECT rect = rectOf(boxes[i]);
-        InvalidateRect(window_, &rect, FALSE);
+        SetRectRgn(part.get(), boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom);
+        CombineRgn(changed.get(), changed.get(), part.get(), RGN_OR);
     }
+    InvalidateRgn(window_, changed.get(), FALSE);
 }
 
 bool Overlay::chosen() {

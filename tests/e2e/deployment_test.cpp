@@ -14,7 +14,7 @@ TEST_F(Launcher, TheFirstStartWritesTheToolAndLaterStartsLeaveItAlone) {
     const std::string image = readWholeFile(binPath("region-capture.exe"));
     ASSERT_GT(image.size(), 1000u);
     start();
-    EXPECT_EQ(readWholeFile(TOOL_PATH), image);
+    EXPECT_TRUE(holdsBytes(TOOL_PATH, image));
     EXPECT_EQ(launcher.closeAndWait(), 0u);
 
     // Age the file, so that a rewrite would show in its time.
@@ -29,7 +29,7 @@ TEST_F(Launcher, TheFirstStartWritesTheToolAndLaterStartsLeaveItAlone) {
 
     ASSERT_TRUE(DeleteFileA(TOOL_PATH));
     start();
-    EXPECT_EQ(readWholeFile(TOOL_PATH), image);
+    EXPECT_TRUE(holdsBytes(TOOL_PATH, image));
 }
 
 TEST_F(Launcher, AnotherProgramAtTheToolPathIsKeptAndRun) {

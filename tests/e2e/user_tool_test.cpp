@@ -82,7 +82,7 @@ TEST_F(Launcher, AnEntryAtTheToolPathThatCannotStartStaysAndTheUsersCopyRuns) {
         StartedProgram tool = startRegionTool(launcher, *focus);
         ASSERT_TRUE(tool.found()) << "the region method started nothing";
         EXPECT_TRUE(samePath(tool.path(), userToolPath())) << tool.path();
-        EXPECT_EQ(readWholeFile(userToolPath()), image);
+        EXPECT_TRUE(holdsBytes(userToolPath(), image));
         EXPECT_EQ(stateText(), RUNNING_STATE);  // the launcher waits for the tool
         EXPECT_TRUE(tool.end());
         EXPECT_TRUE(waitUntil([&] { return stateText() == STOPPED_STATE; }));

@@ -31,6 +31,15 @@ std::string readWholeFile(const std::string& path) {
     return bytes;
 }
 
+::testing::AssertionResult holdsBytes(const std::string& path, const std::string& expected) {
+    const std::string actual = readWholeFile(path);
+    if (actual == expected) return ::testing::AssertionSuccess();
+    size_t first = 0;
+    while (first < actual.size() && first < expected.size() && actual[first] == expected[first]) ++first;
+    return ::testing::AssertionFailure() << path << " holds " << actual.size() << " bytes, not the expected "
+                                         << expected.size() << "; they differ from byte " << first << " on";
+}
+
 bool writeWholeFile(const std::string& path, const std::string& bytes) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@ std::string temporaryPath(const char* fileName);
 
 // The whole file, or nothing when it cannot be read.
 std::string readWholeFile(const std::string& path);
+// Whether the file holds exactly these bytes; a failure tells the sizes and
+// the first difference rather than printing a whole program.
+::testing::AssertionResult holdsBytes(const std::string& path, const std::string& expected);
 bool writeWholeFile(const std::string& path, const std::string& bytes);
 // The file's complete lines, without their line ends; a last line still being
 // written (no line end yet) is left out.

@@ -35,7 +35,7 @@ void RunningLauncher::start(const std::vector<std::string>& environment, const s
     options.directory = directory;
     process_ = ChildProcess(commandLine.empty() ? zelvikPath() : commandLine, options);
     waitUntil([&] { return (main_ = process_.visibleWindow("WTWindow")) != nullptr || !process_.running(); }, 30000);
-    ASSERT_TRUE(process_.running()) << "the launcher ended at once";
+    ASSERT_TRUE(process_.running()) << "the launcher ended at once, exit code " << process_.waitForExit(0);
     ASSERT_NE(main_, nullptr) << "the launcher's window never showed";
     EnumChildWindows(main_, collectChild, reinterpret_cast<LPARAM>(&controls_));
     ASSERT_EQ(controls_.size(), CONTROL_COUNT);

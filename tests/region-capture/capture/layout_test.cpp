@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "capture/frame.h"
 #include "capture/magnifier_layout.h"
 
@@ -105,10 +108,41 @@ const BatchCase BATCHES[] = {
 TEST(RegionCaptureLayout, PaintedPartsReachTheScreenTogetherOnlyWhenNearEachOther) {
     for (const BatchCase& c : BATCHES) {
         ScreenBatch batch = {};
-        EXPECT_FALSE(batch.join(c.first)) << c.name << ": the first part starts a batch";
+        EXPECT_TRUE(batch.join(c.first)) << c.name << ": an empty batch takes any part";
         EXPECT_EQ(batch.join(c.next), c.joined) << c.name;
         const Box both[2] = {c.first, c.next};
-        EXPECT_TRUE(batch.bounds == (c.joined ? unionOf(both, 2) : c.next))
+        EXPECT_TRUE(batch.bounds == (c.joined ? unionOf(both, 2) : c.first))
+            << c.name << ": a part left out leaves the batch as it was";
+    }
+}
+
+struct BatchingCase {
+    const char* name;
+    std::vector<Box> parts;
+    std::vector<int> batchOf;
+};
+
+// A region hands its boxes over row by row: parts of columns far apart
+// come interleaved, and each column still goes to the screen in one batch.
+const BatchingCase BATCHINGS[] = {
+    {"two far columns, row by row",
+     {{100, 0, 101, 100}, {900, 0, 903, 100}, {100, 100, 101, 200}, {900, 100, 903, 200}, {100, 200, 101, 300}},
+     {0, 1, 0, 1, 0}},
+    {"a row, a grip far below it, the row's next piece",
+     {{0, 100, 500, 101}, {600, 700, 607, 707}, {500, 100, 1024, 101}},
+     {0, 1, 0}},
+    {"parts side by side", {{10, 10, 20, 20}, {20, 10, 30, 20}, {30, 10, 40, 20}}, {0, 0, 0}},
+    {"corners of the screen", {{0, 0, 20, 20}, {1004, 0, 1024, 20}, {0, 748, 20, 768}, {1004, 748, 1024, 768}},
+     {0, 1, 2, 3}},
+    {"nothing to show", {}, {}},
+};
+
+TEST(RegionCaptureLayout, ThePartsOfARepaintGoToTheScreenInBatchesOfNearParts) {
+    for (const BatchingCase& c : BATCHINGS) {
+        std::vector<int> batchOf(c.parts.size(), -1);
+        const int batches = screenBatches(c.parts.data(), static_cast<int>(c.parts.size()), batchOf.data());
+        EXPECT_EQ(batchOf, c.batchOf) << c.name;
+        EXPECT_EQ(batches, c.batchOf.empty() ? 0 : *std::max_element(c.batchOf.begin(), c.batchOf.end()) + 1)
             << c.name;
     }
 }

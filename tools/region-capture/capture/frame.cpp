@@ -93,8 +93,23 @@ __attribute__((noinline)) bool ScreenBatch::join(const Box& box) {
     const Box joined{smaller(bounds.left, box.left), smaller(bounds.top, box.top), larger(bounds.right, box.right),
                      larger(bounds.bottom, box.bottom)};
     const int added = box.width() * box.height();
-    const bool near = area && joined.width() * joined.height() <= 2 * (area + added) + 4096;
-    bounds = near ? joined : box;
-    area = near ? area + added : added;
-    return near;
+    if (area && joined.width() * joined.height() > 2 * (area + added) + 4096) return false;
+    bounds = area ? joined : box;
+    area += added;
+    return true;
+}
+
+int screenBatches(const Box* parts, int count, int* batchOf) {
+    ScreenBatch batches[MAX_SCREEN_PARTS];
+    int batchCount = 0;
+    for (int i = 0; i < count; ++i) {
+        int batch = 0;
+        while (batch < batchCount && !batches[batch].join(parts[i])) ++batch;
+        if (batch == batchCount) {
+            batches[batchCount] = ScreenBatch{};
+            batches[batchCount++].join(parts[i]);
+        }
+        batchOf[i] = batch;
+    }
+    return batchCount;
 }

@@ -51,10 +51,18 @@ bool sameLook(const Frame& a, const Frame& b);
 
 // The parts of the window painted since the screen was last brought up to
 // date: Wine brings up one box around them all, so a part far from the
-// others (their joint box over twice their area) starts a batch of its own.
+// others (their joint box over twice their area) goes in a batch of its own.
 struct ScreenBatch {
     Box bounds;
     int area;  // in pixels; a canvas holds at most 64 Mpixels (canHoldPicture)
-    // Adds box; false when it starts a new batch, the others to be shown first.
+    // Adds box when the batch is empty or box lies near its parts; false,
+    // the batch unchanged, when it does not.
     bool join(const Box& box);
 };
+
+// Sorts the parts of a repaint into batches that reach the screen one by
+// one: each part goes into the first batch it lies near, whatever the order
+// the parts come in (a region gives them row by row, far-apart columns
+// interleaved). Sets each part's batch; returns how many there are.
+constexpr int MAX_SCREEN_PARTS = 128;
+int screenBatches(const Box* parts, int count, int* batchOf);

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr COLORREF ACCENT = RGB(0, 174, 255);
-constexpr int MAX_UPDATE_BOXES = 128;
 constexpr int FIRST_BAND_ROWS = 32;
 
 // Puts what is painted so far on the screen now. Under Wine a window's
@@ -22,7 +21,7 @@ void showPainted() { MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, 0); }
 int updateBoxes(HRGN update, const Box& canvas, Box* boxes) {
     struct {
         RGNDATAHEADER header;
-        RECT rects[MAX_UPDATE_BOXES];
+        RECT rects[MAX_SCREEN_PARTS];
     } data;
     if (GetRegionData(update, sizeof data, reinterpret_cast<RGNDATA*>(&data))) {
         const int count = static_cast<int>(data.header.nCount);
@@ -69,7 +68,7 @@ TextSize FramePainter::colourTextSize(int dpi) {
 }
 
 void FramePainter::paint(const Frame& frame, const OverlayEditing& editing, HRGN update, HDC window) {
-    Box boxes[MAX_UPDATE_BOXES];
+    Box boxes[MAX_SCREEN_PARTS];
     const int count = updateBoxes(update, frame.canvas, boxes);
     GdiFlush();  // GDI may still be drawing into the back buffer
     for (int i = 0; i < count; ++i) {
@@ -81,16 +80,18 @@ void FramePainter::paint(const Frame& frame, const OverlayEditing& editing, HRGN
     drawDecorations(frame);
     SelectClipRgn(back_.dc(), nullptr);
     for (int i = 0; i < count; ++i) editing.paintToolbar(back_, intersection(boxes[i], frame.canvas));
-    // Parts near each other go to the screen together; a part far from
-    // those before (whose joint box would be over twice their area) waits
-    // until they are shown.
-    ScreenBatch batch = {};
-    for (int i = 0; i < count; ++i) {
-        const Box& box = boxes[i];
-        if (!batch.join(box)) showPainted();
-        BitBlt(window, box.left, box.top, box.width(), box.height(), back_.dc(), box.left, box.top, SRCCOPY);
+    // Parts near each other go to the screen together, each batch on its
+    // own: every batch shown costs a trip to the X server.
+    int batchOf[MAX_SCREEN_PARTS];
+    const int batches = screenBatches(boxes, count, batchOf);
+    for (int batch = 0; batch < batches; ++batch) {
+        for (int i = 0; i < count; ++i) {
+            const Box& box = boxes[i];
+            if (batchOf[i] == batch)
+                BitBlt(window, box.left, box.top, box.width(), box.height(), back_.dc(), box.left, box.top, SRCCOPY);
+        }
+        showPainted();
     }
-    showPainted();
 }
 
 void FramePainter::paintFirst(const Box& area, HDC window) {

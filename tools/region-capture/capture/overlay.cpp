@@ -58,7 +58,7 @@ Overlay::Overlay(const Picture& frozen, Picture& back, const Box& virtualScreen,
 bool Overlay::create() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW windowClass = {};
-    windowClass.style = CS_DBLCLKS;
+    windowClass.style = CS_DBLCLKS | CS_OWNDC;  // a DC of its own: each step paints through it
     windowClass.lpfnWndProc = ownerWindowProc<Overlay>;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_REGION_CAPTURE));
@@ -318,14 +318,18 @@ void Overlay::refresh() {
         shown_ = next;
     }
     if (!count) return;
-    // One call for all the boxes: under Wine each invalidation is a trip to
-    // the server, a twentieth of a millisecond or more.
     const UniqueRegion changed(CreateRectRgn(0, 0, 0, 0)), part(CreateRectRgn(0, 0, 0, 0));
     for (int i = 0; i < count; ++i) {
         SetRectRgn(part.get(), boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom);
         CombineRgn(changed.get(), changed.get(), part.get(), RGN_OR);
     }
-    InvalidateRgn(window_, changed.get(), FALSE);
+    // Painted at once through the window's own DC rather than invalidated:
+    // under Wine each invalidation and each WM_PAINT's setup is a trip to the
+    // server, together a few tenths of a millisecond of every step. The
+    // system merges the pointer's moves while a step is painted, so none
+    // waits behind another. WM_PAINT still repaints what the system uncovers.
+    const WindowDc dc(window_);
+    painter_.paint(shown_, editing_, changed.get(), dc.get());
 }
 
 bool Overlay::chosen() {

@@ -8,7 +8,7 @@
 // Draws frames of the overlay: the frozen picture dimmed, the selection
 // undimmed with its border, grips and readout, the window outline, the
 // crosshair and the magnifier. Composes in the back buffer, then copies
-// the damaged parts to the window, each on its own (see paint).
+// the damaged parts to the window in batches of near parts (see paint).
 class FramePainter {
 public:
     FramePainter(const Picture& frozen, Picture& back);

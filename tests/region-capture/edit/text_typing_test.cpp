@@ -101,13 +101,18 @@ TEST_F(RegionCaptureTextTyping, ATextPastTheSelectionIsDimmedWhileTyped) {
     pressKey('T');
     clickAt(POINT{420, 300});
     typeCharacters(L"WWWWWW");
-    const RECT outside = {SELECTION.right + 2, 302, SELECTION.right + 50, 316};
+    // Up to where the last W ends: the caret after it is drawn bright, as an aid.
+    const int textRight = 420 + extentOf(L"WWWWWW", START_TEXT_SIZE).cx;
+    const RECT outside = {SELECTION.right + 2, 302, textRight, 316};
     Image shown;
     const auto count = [&](uint32_t colour) { return std::count(shown.pixels.begin(), shown.pixels.end(), colour); };
+    // Each key shows at once: the text is whole once its last W's ink is there.
     EXPECT_TRUE(waitUntil([&] {
         shown = captureScreen(outside);
-        return count(0x7F0000) > 10;
-    })) << "no dimmed letters past the selection";
+        const RECT ink = inkBox(shown, RECT{0, 0, shown.width, shown.height},
+                                [](uint32_t c) { return c == 0x7F0000; });
+        return count(0x7F0000) > 10 && ink.right >= shown.width - 4;
+    })) << "no dimmed letters past the selection up to the last one";
     EXPECT_EQ(count(RED), 0) << "bright letters past the selection";
 }
 

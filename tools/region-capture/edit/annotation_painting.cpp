@@ -103,15 +103,20 @@ Box textCaretBox(const Annotation& text, const AnnotationList& list, int caret, 
 
 namespace {
 
-void paintOutline(HDC dc, const Box& box, int width, COLORREF colour) {
-    // Four filled strips, so that the edges are exactly the chosen colour.
-    UniqueBrush brush(CreateSolidBrush(colour));
-    const int w = width < 1 ? 1 : width;
+// Four strips of exactly the chosen colour, written straight into the
+// picture's pixels within area: a drag step repaints many small parts, and
+// each trip through GDI would cost more than the pixels.
+void paintOutline(Picture& target, const Box& box, int width, COLORREF colour, const Box& area) {
+    const unsigned pixel = pixelOf(colour);
     Box strips[OUTLINE_STRIPS];
-    outlineStrips(box, w, strips);
+    outlineStrips(box, width < 1 ? 1 : width, strips);
+    GdiFlush();  // GDI may still be drawing into the picture
     for (const Box& strip : strips) {
-        const RECT rect = rectOf(strip);
-        FillRect(dc, &rect, brush.get());
+        const Box part = intersection(strip, area);
+        for (int y = part.top; y < part.bottom; ++y) {
+            unsigned* row = target.row(y);
+            for (int x = part.left; x < part.right; ++x) row[x] = pixel;
+        }
     }
 }
 
@@ -260,11 +265,13 @@ void paintAnnotation(const Annotation& annotation, const AnnotationList& list, P
         pixelate(target, source, dragBox(annotation.from, annotation.to), mosaicBlock(annotation.width), area);
         return;
     }
+    if (annotation.tool == Tool::Rectangle) {
+        paintOutline(target, dragBox(annotation.from, annotation.to), annotation.width, annotation.colour, area);
+        return;
+    }
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
-    const Box dragged = dragBox(annotation.from, annotation.to);
     switch (annotation.tool) {
-    case Tool::Rectangle: paintOutline(dc, dragged, annotation.width, annotation.colour); break;
     case Tool::Text: paintText(dc, annotation, list); break;
     case Tool::Step: paintStepNumber(dc, annotation); break;
     default: break;

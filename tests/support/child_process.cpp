@@ -58,6 +58,8 @@ ChildProcess::ChildProcess(const std::string& commandLine, const StartOptions& o
         CloseHandle(created.hThread);
         process_.reset(created.hProcess);
         id_ = created.dwProcessId;
+    } else {
+        startError_ = GetLastError();
     }
 }
 
@@ -66,6 +68,7 @@ ChildProcess& ChildProcess::operator=(ChildProcess&& other) {
         end();
         process_ = std::move(other.process_);
         id_ = other.id_;
+        startError_ = other.startError_;
     }
     return *this;
 }

@@ -25,6 +25,8 @@ public:
     ~ChildProcess() { end(); }
 
     bool started() const { return process_.valid(); }
+    // Why CreateProcess failed, when the program did not start.
+    DWORD startError() const { return startError_; }
     DWORD id() const { return id_; }
     HANDLE handle() const { return process_.get(); }
     bool running() const;
@@ -37,4 +39,5 @@ private:
     void end();
     UniqueHandle process_;
     DWORD id_ = 0;
+    DWORD startError_ = 0;
 };

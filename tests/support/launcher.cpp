@@ -34,6 +34,7 @@ void RunningLauncher::start(const std::vector<std::string>& environment, const s
     options.environment = environment;
     options.directory = directory;
     process_ = ChildProcess(commandLine.empty() ? zelvikPath() : commandLine, options);
+    ASSERT_TRUE(process_.started()) << "the launcher could not be started, error " << process_.startError();
     waitUntil([&] { return (main_ = process_.visibleWindow("WTWindow")) != nullptr || !process_.running(); }, 30000);
     ASSERT_TRUE(process_.running()) << "the launcher ended at once, exit code " << process_.waitForExit(0);
     ASSERT_NE(main_, nullptr) << "the launcher's window never showed";

@@ -83,6 +83,44 @@ TEST_F(Painting, ARectanglesEdgesArePureRedAndNothingElseChanges) {
         }
 }
 
+// A repaint paints a mark through one box of the screen at a time: nothing
+// of the mark may land outside the box it is given.
+TEST_F(Painting, EveryToolPaintsOnlyInsideTheBoxItIsGiven) {
+    const struct {
+        const char* name;
+        Tool tool;
+        std::initializer_list<Point> points;
+    } cases[] = {
+        {"rectangle", Tool::Rectangle, {{30, 30}, {200, 120}}}, {"ellipse", Tool::Ellipse, {{30, 30}, {200, 120}}},
+        {"line", Tool::Line, {{30, 30}, {200, 120}}},           {"arrow", Tool::Arrow, {{30, 30}, {200, 120}}},
+        {"pen", Tool::Pen, {{30, 30}, {120, 120}, {200, 30}}},  {"step", Tool::Step, {{120, 80}}},
+        {"marker", Tool::Marker, {{30, 60}, {200, 60}}},        {"mosaic", Tool::Mosaic, {{30, 30}, {200, 120}}},
+    };
+    constexpr unsigned BLANK = 0x123456;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.undo();  // each case on its own
+        draw(c.tool, c.points);
+        ASSERT_EQ(list.count(), 1);
+        const Box bounds = annotationBounds(list.at(0), list);
+        const Box clip{bounds.left, bounds.top, (bounds.left + bounds.right) / 2, bounds.bottom};
+        Picture target;
+        ASSERT_TRUE(target.create(WIDTH, HEIGHT));
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x) target.row(y)[x] = BLANK;
+        paintAnnotation(list.at(0), list, target, frozen, clip);
+        GdiFlush();
+        int inside = 0;
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x) {
+                const bool changed = (target.row(y)[x] & 0xFFFFFF) != BLANK;
+                if (!clip.contains(Point{x, y})) ASSERT_FALSE(changed) << x << "," << y << " outside " << clip;
+                inside += changed;
+            }
+        EXPECT_GT(inside, 0) << "nothing painted inside the box";
+    }
+}
+
 TEST_F(Painting, EachToolDrawsWhereItWasDrawnAndOnlyInsideWhatItRepaints) {
     const struct {
         const char* name;

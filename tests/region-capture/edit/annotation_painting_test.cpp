@@ -114,7 +114,9 @@ TEST_F(Painting, EveryToolPaintsOnlyInsideTheBoxItIsGiven) {
         for (int y = 0; y < HEIGHT; ++y)
             for (int x = 0; x < WIDTH; ++x) {
                 const bool changed = (target.row(y)[x] & 0xFFFFFF) != BLANK;
-                if (!clip.contains(Point{x, y})) ASSERT_FALSE(changed) << x << "," << y << " outside " << clip;
+                if (!clip.contains(Point{x, y})) {
+                    ASSERT_FALSE(changed) << x << "," << y << " outside " << clip;
+                }
                 inside += changed;
             }
         EXPECT_GT(inside, 0) << "nothing painted inside the box";

@@ -133,7 +133,9 @@ TEST(RegionCaptureToolbarColour, TheButtonShowsTheChosenColourAndAWiderDotForAWi
                 if (pixel != 0x28282F && pixel != 0xE6E6E6) ++dot;
             }
         EXPECT_GT(dot, previous) << "width " << width;
-        if (width > MIN_WIDTH) EXPECT_GT(exact, 0) << "width " << width;
+        if (width > MIN_WIDTH) {
+            EXPECT_GT(exact, 0) << "width " << width;
+        }
         previous = dot;
     }
 }

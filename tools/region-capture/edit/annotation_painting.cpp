@@ -103,23 +103,6 @@ Box textCaretBox(const Annotation& text, const AnnotationList& list, int caret, 
 
 namespace {
 
-// Four strips of exactly the chosen colour, written straight into the
-// picture's pixels within area: a drag step repaints many small parts, and
-// each trip through GDI would cost more than the pixels.
-void paintOutline(Picture& target, const Box& box, int width, COLORREF colour, const Box& area) {
-    const unsigned pixel = pixelOf(colour);
-    Box strips[OUTLINE_STRIPS];
-    outlineStrips(box, width < 1 ? 1 : width, strips);
-    GdiFlush();  // GDI may still be drawing into the picture
-    for (const Box& strip : strips) {
-        const Box part = intersection(strip, area);
-        for (int y = part.top; y < part.bottom; ++y) {
-            unsigned* row = target.row(y);
-            for (int x = part.left; x < part.right; ++x) row[x] = pixel;
-        }
-    }
-}
-
 void paintPolyline(HDC dc, const Point* points, int count, COLORREF colour, int width) {
     UniquePen pen = roundPen(colour, width);
     ScopedSelect selected(dc, pen.get());
@@ -266,7 +249,11 @@ void paintAnnotation(const Annotation& annotation, const AnnotationList& list, P
         return;
     }
     if (annotation.tool == Tool::Rectangle) {
-        paintOutline(target, dragBox(annotation.from, annotation.to), annotation.width, annotation.colour, area);
+        // Exactly the chosen colour, written straight into the pixels: a drag
+        // step repaints many small parts, and GDI would cost more than they do.
+        GdiFlush();  // GDI may still be drawing into the picture
+        frameArea(target, dragBox(annotation.from, annotation.to), annotation.width < 1 ? 1 : annotation.width,
+                  pixelOf(annotation.colour), area);
         return;
     }
     const int saved = SaveDC(dc);

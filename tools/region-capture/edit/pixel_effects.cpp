@@ -9,6 +9,20 @@ unsigned blended(unsigned below, unsigned colour, unsigned amount, unsigned whol
     return result;
 }
 
+void fillArea(Picture& target, const Box& box, unsigned colour, const Box& clip) {
+    const Box area = intersection(intersection(box, clip), Box{0, 0, target.width(), target.height()});
+    for (int y = area.top; y < area.bottom; ++y) {
+        unsigned* row = target.row(y);
+        for (int x = area.left; x < area.right; ++x) row[x] = colour;
+    }
+}
+
+void frameArea(Picture& target, const Box& box, int thickness, unsigned colour, const Box& clip) {
+    Box strips[OUTLINE_STRIPS];
+    outlineStrips(box, thickness, strips);
+    for (const Box& strip : strips) fillArea(target, strip, colour, clip);
+}
+
 namespace {
 
 // The first multiple of step at or below value, for negative values too.

@@ -8,6 +8,11 @@ inline unsigned pixelOf(COLORREF colour) {
     return GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
 }
 
+// Fills box with colour (0x00RRGGBB), within clip and the picture.
+void fillArea(Picture& target, const Box& box, unsigned colour, const Box& clip);
+// A line thickness pixels wide along the inside of box, within clip.
+void frameArea(Picture& target, const Box& box, int thickness, unsigned colour, const Box& clip);
+
 // colour over below (both 0x00RRGGBB), amount parts of whole, rounded.
 unsigned blended(unsigned below, unsigned colour, unsigned amount, unsigned whole);
 

@@ -12,20 +12,6 @@ constexpr unsigned CHOSEN = 0x0078D7;
 constexpr unsigned ICON = 0xE6E6E6;
 constexpr unsigned ICON_UNAVAILABLE = 0x6E6E78;
 
-void fillArea(Picture& target, const Box& box, unsigned colour, const Box& clip) {
-    const Box area = intersection(intersection(box, clip), Box{0, 0, target.width(), target.height()});
-    for (int y = area.top; y < area.bottom; ++y) {
-        unsigned* row = target.row(y);
-        for (int x = area.left; x < area.right; ++x) row[x] = colour;
-    }
-}
-
-void frameArea(Picture& target, const Box& box, int thickness, unsigned colour, const Box& clip) {
-    Box strips[OUTLINE_STRIPS];
-    outlineStrips(box, thickness, strips);
-    for (const Box& strip : strips) fillArea(target, strip, colour, clip);
-}
-
 void paintPicture(Picture& target, const ToolbarPictures& pictures, int index, const Box& button, int dpi,
                   unsigned colour, const Box& clip) {
     const int scale = dpi >= 144 ? (dpi + 48) / 96 : 1;

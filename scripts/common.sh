@@ -82,7 +82,7 @@ prepare_prefix() {
     stop_prefix
     local log
     log=$(mktemp)
-    "$wine_loader" wineboot -i >"$log" 2>&1 </dev/null && "$wineserver_bin" -w || true
+    "${fixed_layout[@]}" "$wine_loader" wineboot -i >"$log" 2>&1 </dev/null && "$wineserver_bin" -w || true
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       echo "Wine ($wine_loader) could not create the prefix $WINEPREFIX:" >&2
       tail -n 20 "$log" >&2
@@ -96,7 +96,7 @@ prepare_prefix() {
   apply_font_settings || return 1
   # Start Wine's background services now, detached from our output: started by
   # the first test instead, they would hold its output pipe open for good.
-  "$wine_loader" wineboot >/dev/null 2>&1 </dev/null || true
+  "${fixed_layout[@]}" "$wine_loader" wineboot >/dev/null 2>&1 </dev/null || true
 }
 
 # The launcher's window title, as the X server shows it.
@@ -105,7 +105,7 @@ LAUNCHER_TITLE='Zelvik专业截图1.0'
 # Starts the launcher of the build that runs here and waits for its window;
 # sets launcher_pid and the window's upper-left corner launcher_x, launcher_y.
 start_launcher() {
-  "$wine_loader" "$PWD/$build_dir/bin/zelvik.exe" </dev/null >/dev/null 2>&1 &
+  "${fixed_layout[@]}" "$wine_loader" "$PWD/$build_dir/bin/zelvik.exe" </dev/null >/dev/null 2>&1 &
   launcher_pid=$!
   local found
   found=$(wait_for_window "\"$LAUNCHER_TITLE\"" 280x110) || return 1

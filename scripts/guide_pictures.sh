@@ -52,7 +52,7 @@ picture guide-window.png "$((280 + 16))x$((110 + 16))+$((x - 8))+$((y - 8))"
 # The capture tool while choosing, the pointer over the launcher's icon: the
 # launcher's outline, the crosshair and the magnifier below right.
 xdotool mousemove $((x + 14)) $((y + 14))
-"$wine_loader" "$PWD/$build_dir/bin/region-capture.exe" </dev/null >/dev/null 2>&1 &
+"${fixed_layout[@]}" "$wine_loader" "$PWD/$build_dir/bin/region-capture.exe" </dev/null >/dev/null 2>&1 &
 wait_for_window '"区域截图"' 800x600 >/dev/null
 scene="540x250+$((x - 210))+$((y - 55))"
 picture guide-overlay.png "$scene"

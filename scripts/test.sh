@@ -13,4 +13,4 @@ cleanup() { stop_prefix; stop_display; }
 trap cleanup EXIT
 prepare_prefix || exit 1
 echo "Running the tests ($ZELVIK_ARCH build) on display $DISPLAY"
-ctest --test-dir "$build_dir" --output-on-failure --no-tests=error "$@"
+"${fixed_layout[@]}" ctest --test-dir "$build_dir" --output-on-failure --no-tests=error "$@"

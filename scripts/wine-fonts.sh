@@ -43,7 +43,7 @@ apply_font_settings() {
   [ "$(cat "$stamp" 2>/dev/null)" = "$wanted" ] && return 0
   local key name type data
   while IFS=$'\t' read -r key name type data; do
-    "$wine_loader" reg add "$key" /v "$name" /t "$type" /d "$data" /f >/dev/null 2>&1 </dev/null ||
+    "${fixed_layout[@]}" "$wine_loader" reg add "$key" /v "$name" /t "$type" /d "$data" /f >/dev/null 2>&1 </dev/null ||
       { echo "Could not set the font setting $name in $WINEPREFIX" >&2; return 1; }
   done < <(font_settings)
   echo "$wanted" > "$stamp"

@@ -16,7 +16,7 @@ prepare_prefix "$WINEPREFIX" || exit 1
 if short_run; then counts=(2 20 20); else counts=(20 1000 10000); fi
 args=("${1:-${counts[0]}}" "${2:-${counts[1]}}" "${3:-${counts[2]}}")
 out=$(output_file bench/launcher/results.md)
-table=$("$wine_loader" "$build_dir/bin/bench_launcher.exe" "${args[@]}" | tr -d '\r')
+table=$("${fixed_layout[@]}" "$wine_loader" "$build_dir/bin/bench_launcher.exe" "${args[@]}" | tr -d '\r')
 size=$(stat -c %s build/bin/zelvik.exe)
 {
   echo "# Launcher: measured figures"

@@ -10,7 +10,7 @@ trap 'stop_prefix; stop_display' EXIT
 for size in 1920x1080 3840x2160; do
   start_display $size || exit 1
   prepare_prefix "$PWD/$build_dir/bench-wineprefix"
-  rows+=("$("$wine_loader" "$build_dir/bin/long_capture_bench.exe" "$build_dir/bin/region-capture.exe" \
+  rows+=("$("${fixed_layout[@]}" "$wine_loader" "$build_dir/bin/long_capture_bench.exe" "$build_dir/bin/region-capture.exe" \
     'C:\long-capture-bench.bmp' </dev/null | tr -d '\r')")
   stop_prefix
   stop_display

@@ -20,7 +20,7 @@ trap cleanup EXIT
 # session has one running.
 prepare_prefix "$PWD/$build_dir/bench-wineprefix" || exit 1
 # Flameshot talks a lot on its error output: kept, and shown on a failure.
-rows=$(dbus-run-session -- python3 bench/region-capture/peers.py "$rounds" "$wine_loader" \
+rows=$("${fixed_layout[@]}" dbus-run-session -- python3 bench/region-capture/peers.py "$rounds" "$wine_loader" \
        "$build_dir/bin/region-capture.exe" "$tmp" 2>"$tmp/errors.txt") ||
   { tail -n 20 "$tmp/errors.txt" >&2; echo "peers: the comparison failed" >&2; exit 1; }
 {

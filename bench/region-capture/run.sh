@@ -48,12 +48,12 @@ for size in "${sizes[@]}"; do
   # A Wine prefix of the benchmark's own: the tests' shared prefix may be in
   # use on another display, and its wineserver keeps that display's desktop.
   prepare_prefix "$PWD/$build_dir/bench-wineprefix" || exit 1
-  starts+=("$(python3 bench/region-capture/screen_steps.py start "$rounds" "$wine_loader" "$tool" "$minimal")")
-  memory+=("$("$wine_loader" "$build_dir/bin/region_capture_bench.exe" "$rounds" 2>/dev/null | tr -d '\r')")
+  starts+=("$("${fixed_layout[@]}" python3 bench/region-capture/screen_steps.py start "$rounds" "$wine_loader" "$tool" "$minimal")")
+  memory+=("$("${fixed_layout[@]}" "$wine_loader" "$build_dir/bin/region_capture_bench.exe" "$rounds" 2>/dev/null | tr -d '\r')")
   if [ "$size" = "${sizes[-1]}" ]; then
     step_size=$size
     # Flameshot talks a lot on its error output: kept, and shown on a failure.
-    dbus-run-session -- python3 bench/region-capture/screen_steps.py steps "$step_rounds" "$steps" "$wine_loader" \
+    "${fixed_layout[@]}" dbus-run-session -- python3 bench/region-capture/screen_steps.py steps "$step_rounds" "$steps" "$wine_loader" \
       "$tool" "$minimal" >"$tmp/steps.txt" 2>"$tmp/errors.txt" ||
       { tail -n 20 "$tmp/errors.txt" >&2; echo "region-capture bench: the step comparison failed" >&2; exit 1; }
     mapfile -t step_rows <"$tmp/steps.txt"

@@ -6,6 +6,7 @@
 #include "support/window_search.h"
 
 #include "marking.h"
+#include "pin_ending.h"
 
 #include "edit/annotation_painting.h"
 #include "edit/editor.h"
@@ -238,7 +239,7 @@ protected:
     }
     void TearDown() override {
         if (pinProcess_) {
-            TerminateProcess(pinProcess_, 9);
+            endPinProcess(pinProcess_, pin_);
             CloseHandle(pinProcess_);
         }
     }

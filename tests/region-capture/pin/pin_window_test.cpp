@@ -1,4 +1,5 @@
 #include "capture_fixture.h"
+#include "pin_ending.h"
 
 #include <tlhelp32.h>
 
@@ -99,9 +100,9 @@ protected:
     void TearDown() override { endPins(); }
     // Ends the pin processes that still run, between the cases of a table too.
     void endPins() {
+        for (HWND pin : pins_) endPinProcess(nullptr, pin);
         for (HANDLE process : processes_) {
-            TerminateProcess(process, 9);
-            WaitForSingleObject(process, 10000);
+            endPinProcess(process);
             CloseHandle(process);
         }
         pins_.clear();

@@ -16,6 +16,8 @@
 #include "cli/unattended.h"
 #include "output/whole_picture.h"
 #include "capture/window_finder.h"
+#include "scroll/long_capture.h"
+#include "scroll/scroll_curtain.h"
 
 // Region capture: freezes the whole virtual screen, lets the user choose a
 // box on it, and copies it to the clipboard or saves it; or, given a file
@@ -100,6 +102,12 @@ int runInteractive(const Options& options, const Box& screen) {
     const int exitCode = overlay.run();
     // A script that named the file hears why on standard error.
     if (exitCode == EXIT_SAVE_FAILED) reportProblem(overlay.failure(), false);
+    Box longRegion;
+    if (overlay.longCaptureChosen(longRegion)) {
+        // Around the region the screen stays as the overlay showed it.
+        dimPicture(frozen, back);
+        return runLongCapture(longRegion, screen, back, options.jpegQuality);
+    }
     return exitCode;
 }
 

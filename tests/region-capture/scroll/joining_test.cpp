@@ -78,10 +78,10 @@ std::vector<unsigned> pixelsOf(const Picture& picture) {
 }
 
 // The first content row that differs, for the failure message.
-int firstDifferentRow(const std::vector<unsigned>& a, const std::vector<unsigned>& b) {
+int firstDifferentRow(const std::vector<unsigned>& a, const std::vector<unsigned>& b, int width = WIDTH) {
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i]) return static_cast<int>(i / WIDTH);
-    return static_cast<int>((a.size() < b.size() ? a.size() : b.size()) / WIDTH);
+        if (a[i] != b[i]) return static_cast<int>(i / width);
+    return static_cast<int>((a.size() < b.size() ? a.size() : b.size()) / width);
 }
 
 struct JoinCase {
@@ -155,6 +155,127 @@ INSTANTIATE_TEST_SUITE_P(Cases, Joining, testing::ValuesIn(CASES), [](const test
     for (const char* p = info.param.name; *p; ++p) name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
+
+// A region over a window as a user clicks it: beside the content a scroll
+// bar whose arrows stay and whose thumb follows the position, and the
+// window's edge past it; a header that changes by itself (an animation), a
+// footer that changes with the position (a thumb that changes size) and a
+// caret that blinks in the content. The picture keeps the content's
+// columns: the header as first seen, every content row once, the footer as
+// last seen; the caret may show or not.
+struct Window {
+    bool scrollBar, animatedHeader, changingFooter, caret;
+    int length = 200, height = 40, header = 5, footer = 4;
+
+    static constexpr int CONTENT = 16, BAR = 4, EDGE = 1, CARET_X = 5, CARET_ROW = 7, CARET_ROWS = 3;
+    int width() const { return CONTENT + (scrollBar ? BAR + EDGE : 0); }
+    int band() const { return height - header - footer; }
+    int lastPosition() const { return length - band(); }
+    bool caretAt(int contentRow, int x) const {
+        return caret && x == CARET_X && contentRow >= CARET_ROW && contentRow < CARET_ROW + CARET_ROWS;
+    }
+    unsigned contentPixel(int row, int x) const { return pixelOf(row % 17 == 3 ? 0 : row + 1, x); }
+
+    unsigned pixel(int y, int x, int position, int frame) const {
+        if (x >= CONTENT + BAR) return 0x404040;  // the window's edge
+        if (y < header) return (animatedHeader ? 0xC00000 + frame * 0x100 : 0xA00000) | y << 4 | x;
+        if (y >= height - footer) {
+            // A horizontal bar whose thumb grows as the content goes by.
+            const int thumb = changingFooter ? 2 + position * 8 / lastPosition() : 2;
+            return x < thumb ? 0x707070 : 0xB00000 | y << 4;
+        }
+        const int row = y - header;
+        if (x >= CONTENT) {
+            if (row < 3 || row >= band() - 3) return 0x300000 | y << 4 | x;  // the arrows
+            const int thumbTop = 3 + position * (band() - 6 - 6) / lastPosition();
+            return row >= thumbTop && row < thumbTop + 6 ? 0x808080 : 0xE0E0E0;
+        }
+        const int contentRow = position + row;
+        if (caretAt(contentRow, x) && frame % 2) return 0x000000;
+        return contentPixel(contentRow, x);
+    }
+    std::vector<unsigned> grab(int position, int frame) const {
+        std::vector<unsigned> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width(); ++x) pixels.push_back(pixel(y, x, position, frame));
+        return pixels;
+    }
+    // The content's columns; at the caret's place, whatever the picture has.
+    std::vector<unsigned> longPicture(int lastFrame, const std::vector<unsigned>& got) const {
+        std::vector<unsigned> pixels;
+        for (int y = 0; y < header; ++y)
+            for (int x = 0; x < CONTENT; ++x) pixels.push_back(pixel(y, x, 0, 0));
+        for (int row = 0; row < length; ++row)
+            for (int x = 0; x < CONTENT; ++x) {
+                const size_t at = pixels.size();
+                pixels.push_back(caretAt(row, x) && at < got.size() ? got[at] : contentPixel(row, x));
+            }
+        for (int y = height - footer; y < height; ++y)
+            for (int x = 0; x < CONTENT; ++x) pixels.push_back(pixel(y, x, lastPosition(), lastFrame));
+        return pixels;
+    }
+};
+
+struct WindowCase {
+    const char* name;
+    Window window;
+};
+
+const WindowCase WINDOW_CASES[] = {
+    {"a scroll bar and the window's edge beside the content", {true, false, false, false}},
+    {"a header that changes by itself", {false, true, false, false}},
+    {"a footer that changes with the position", {false, false, true, false}},
+    {"a blinking caret", {false, false, false, true}},
+    {"all of them at once", {true, true, true, true}},
+};
+
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+
+class JoiningAWindow : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(JoiningAWindow, KeepsTheContentWholeAndLeavesOutWhatDoesNotScroll) {
+    const Window& window = GetParam().window;
+    const int width = window.width();
+    LongJoin join(width, window.height, 30000);
+    std::vector<unsigned> grab = window.grab(0, 0);
+    ASSERT_TRUE(join.start(GrabView{grab.data(), width, window.height, width}));
+    int position = 0, frame = 0;
+    for (int step = 0; position < window.lastPosition(); ++step) {
+        ASSERT_LT(step, 100);
+        position = position + 9 < window.lastPosition() ? position + 9 : window.lastPosition();
+        grab = window.grab(position, ++frame);
+        ASSERT_EQ(join.add(GrabView{grab.data(), width, window.height, width}), LongJoin::Step::Joined)
+            << "to " << position;
+    }
+    EXPECT_EQ(join.left(), 0);
+    EXPECT_EQ(join.right(), Window::CONTENT);
+    Picture picture;
+    ASSERT_TRUE(join.finish(picture));
+    EXPECT_EQ(picture.width(), Window::CONTENT);
+    const std::vector<unsigned> got = pixelsOf(picture);
+    const std::vector<unsigned> wanted = window.longPicture(frame, got);
+    EXPECT_EQ(picture.height(), window.header + window.length + window.footer);
+    EXPECT_TRUE(got == wanted) << "first wrong row " << firstDifferentRow(got, wanted, Window::CONTENT) << " of " << picture.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JoiningAWindow, testing::ValuesIn(WINDOW_CASES),
+                         [](const testing::TestParamInfo<WindowCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+// Only a caret blinking where the content stopped: the end, not a lost join.
+TEST(JoiningAWindowAtItsEnd, ACaretThatBlinksIsNoMove) {
+    Window window{false, false, false, true};
+    window.length = window.band();  // the content fits: it never moves
+    const int width = window.width();
+    LongJoin join(width, window.height, 30000);
+    std::vector<unsigned> first = window.grab(0, 0), blinked = window.grab(0, 1);
+    ASSERT_TRUE(join.start(GrabView{first.data(), width, window.height, width}));
+    EXPECT_EQ(join.add(GrabView{blinked.data(), width, window.height, width}), LongJoin::Step::Still);
+}
 
 TEST(JoiningLimits, StopsBeforeTheLengthLimitWithEverythingTakenSoFar) {
     const Scene scene = {distinct, 200, 30, 4, 3};

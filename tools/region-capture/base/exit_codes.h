@@ -10,4 +10,5 @@ enum ExitCode : int {
     EXIT_SAVE_FAILED = 5,        // the file could not be written; an existing one is kept as it was
     EXIT_ALREADY_RUNNING = 6,    // another copy is choosing a region; it was brought to the front
     EXIT_START_FAILED = 7,       // the screen could not be taken or no window could be made
+    EXIT_INCOMPLETE = 8,         // a long capture that is not the whole content; what was joined is kept
 };

@@ -41,6 +41,9 @@ struct Texts {
     const wchar_t* longViewTitle;     // the long capture's window: what its keys do
     const wchar_t* longLimitReached;  // %1: the limit in pixels
     const wchar_t* longNotJoined;     // the content changed other than by scrolling
+    const wchar_t* longChanging;      // the content changes by itself
+    const wchar_t* longNotAnswering;  // the window stopped answering
+    const wchar_t* longNotScrolled;   // nothing scrolled
     const wchar_t* longFailed;        // nothing could be taken
 };
 

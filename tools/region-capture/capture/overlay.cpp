@@ -14,7 +14,6 @@
 #include "capture/single_instance.h"
 #include "base/resource.h"
 #include "base/texts.h"
-#include "scroll/long_capture.h"
 #include "win32/window_proc.h"
 
 namespace {
@@ -403,9 +402,11 @@ void Overlay::pin() {
 
 void Overlay::longCapture() {
     if (!chosen()) return;
-    // The live screen, not the frozen one, is scrolled and taken.
-    ShowWindow(window_, SW_HIDE);
-    finish(runLongCapture(canvasToScreen(selection_.box(), virtualScreen_), settings_.jpegQuality));
+    // The live screen, not the frozen one, is scrolled and taken, after
+    // the overlay has gone: nothing may bring it back meanwhile.
+    longCaptureRegion_ = canvasToScreen(selection_.box(), virtualScreen_);
+    longCaptureChosen_ = true;
+    finish(EXIT_CANCELLED);
 }
 
 void Overlay::pickColour() {

@@ -33,6 +33,12 @@ public:
     int run();
     // Why saving to the settings' path failed, when run() returned EXIT_SAVE_FAILED.
     const wchar_t* failure() const { return failure_.text(); }
+    // Whether the user asked for a long capture (S), and of which region of
+    // the screen: it runs once the overlay has gone.
+    bool longCaptureChosen(Box& region) const {
+        region = longCaptureRegion_;
+        return longCaptureChosen_;
+    }
 
 private:
     template <typename Owner>
@@ -78,6 +84,8 @@ private:
     const WindowFinder& windows_;
     const OverlaySettings& settings_;
     WideText failure_;
+    Box longCaptureRegion_{0, 0, 0, 0};
+    bool longCaptureChosen_ = false;
     Selection selection_;
     OverlayEditing editing_;
     Point pointer_{0, 0};

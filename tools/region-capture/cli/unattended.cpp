@@ -14,6 +14,7 @@ const wchar_t* grabFailureText(const Picture& attempt) {
 int captureUnattended(const Options& options) {
     const Box& region = options.region;
     Picture picture;
+    int taken = EXIT_TAKEN;
     if (options.scroll) {
         ScrollSettings settings;
         settings.region = region;
@@ -21,6 +22,7 @@ int captureUnattended(const Options& options) {
         const WideText note = scrollEndNote(end);
         if (note.length()) reportProblem(note.text(), false);
         if (end == ScrollEnd::Failed) return EXIT_START_FAILED;
+        taken = scrollEndExitCode(end);
     } else if (!canHoldPicture(region.width(), region.height()) || !grabScreen(picture, region)) {
         reportProblem(grabFailureText(picture), false);
         return EXIT_START_FAILED;
@@ -31,5 +33,5 @@ int captureUnattended(const Options& options) {
         reportProblem(saveFailureText(options.outPath, error).text(), false);
         return EXIT_SAVE_FAILED;
     }
-    return EXIT_TAKEN;
+    return taken;
 }

@@ -5,7 +5,7 @@
 #include "base/texts.h"
 #include "scroll/long_view.h"
 #include "scroll/scroll_capture.h"
-#include "scroll/scroll_frame.h"
+#include "scroll/scroll_curtain.h"
 #include "scroll/scroll_texts.h"
 
 namespace {
@@ -35,23 +35,24 @@ struct StopKeys {
     }
 };
 
-// The window under the region shows itself again before the first grab.
+// The window under the region shows itself again before the first grab;
+// one that does not answer at once is left to the capture's own waits.
 void repaintUnder(const Box& region) {
     const POINT centre = {(region.left + region.right) / 2, (region.top + region.bottom) / 2};
     const HWND root = GetAncestor(WindowFromPoint(centre), GA_ROOT);
     DWORD_PTR answer = 0;
-    if (root && SendMessageTimeoutW(root, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer))
-        RedrawWindow(root, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (root && SendMessageTimeoutW(root, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &answer))
+        RedrawWindow(root, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 }  // namespace
 
-int runLongCapture(const Box& region, int jpegQuality) {
+int runLongCapture(const Box& region, const Box& screen, const Picture& shown, int jpegQuality) {
     repaintUnder(region);
     Picture picture;
     ScrollEnd end;
     {
-        const ScrollFrame frame(region);
+        const ScrollCurtain curtain(region, screen, shown);
         StopKeys keys;
         StopKeys::pressed(&keys);  // forgets presses from before the start
         ScrollSettings settings;
@@ -66,5 +67,5 @@ int runLongCapture(const Box& region, int jpegQuality) {
         return EXIT_START_FAILED;
     }
     LongView view(picture, Point{region.left, region.top}, jpegQuality);
-    return view.run(note.text());
+    return view.run(note.text(), scrollEndExitCode(end));
 }

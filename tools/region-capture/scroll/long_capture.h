@@ -1,8 +1,10 @@
 #pragma once
 #include "base/geometry.h"
+#include "base/picture.h"
 
-// The long capture as the user meets it, once the overlay is out of the
-// way: a thin frame around the region while the window under it scrolls
-// (Esc or a click stops it, keeping what was taken), then the result in a
-// window of its own. Returns the exit code.
-int runLongCapture(const Box& region, int jpegQuality);
+// The long capture as the user meets it, once the overlay has gone: the
+// screen around the region covered by shown (the virtual screen, screen,
+// as the overlay showed it) while the window under the region scrolls (Esc
+// or a click anywhere stops it, keeping what was taken), then the result in
+// a window of its own. Returns the exit code.
+int runLongCapture(const Box& region, const Box& screen, const Picture& shown, int jpegQuality);

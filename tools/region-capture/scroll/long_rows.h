@@ -16,6 +16,10 @@ public:
     ~LongRows() { release(); }
 
     int width() const { return width_; }
+    // Sets the width of the rows; only while there are none.
+    void setWidth(int width) {
+        if (!height_) width_ = width;
+    }
     int height() const { return height_; }
     // Appends a row of width pixels; false when memory runs out.
     bool append(const unsigned* row);

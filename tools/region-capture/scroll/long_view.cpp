@@ -17,7 +17,8 @@ bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
 LongView::LongView(const Picture& picture, Point place, int jpegQuality)
     : picture_(picture), place_(place), jpegQuality_(jpegQuality) {}
 
-int LongView::run(const wchar_t* note) {
+int LongView::run(const wchar_t* note, int takenExitCode) {
+    takenExitCode_ = takenExitCode;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW viewClass = {};
     viewClass.lpfnWndProc = ownerWindowProc<LongView>;
@@ -45,8 +46,14 @@ int LongView::run(const wchar_t* note) {
     if (!window_) return EXIT_START_FAILED;
     layOut();
     ShowWindow(window_, SW_SHOW);
+    // The keyboard comes here, not to the window that was scrolled.
     SetForegroundWindow(window_);
-    if (note && *note) showMessage(note, MB_ICONINFORMATION);
+    SetFocus(window_);
+    if (note && *note) {
+        showMessage(note, MB_ICONINFORMATION);
+        SetForegroundWindow(window_);
+        SetFocus(window_);
+    }
     MSG message;
     while (!done_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
@@ -124,16 +131,16 @@ void LongView::onPaint() {
 }
 
 void LongView::copy() {
-    if (copyWholePicture(window_, picture_)) finish(EXIT_TAKEN);
+    if (copyWholePicture(window_, picture_)) finish(takenExitCode_);
 }
 
 void LongView::save() {
-    if (saveWholePicture(window_, picture_, jpegQuality_)) finish(EXIT_TAKEN);
+    if (saveWholePicture(window_, picture_, jpegQuality_)) finish(takenExitCode_);
 }
 
 void LongView::pin() {
     const UniqueHandle section = makePinSection(picture_, Box{0, 0, picture_.width(), picture_.height()}, place_);
-    if (section.valid() && startPinProcess(section.get())) finish(EXIT_TAKEN);
+    if (section.valid() && startPinProcess(section.get())) finish(takenExitCode_);
     else showMessage(texts().pinFailed, MB_ICONERROR);
 }
 

@@ -13,9 +13,10 @@ public:
     LongView(const LongView&) = delete;
     LongView& operator=(const LongView&) = delete;
 
-    // Shows the window and runs until the picture is taken or dropped;
-    // returns the exit code.
-    int run(const wchar_t* note);
+    // Shows the window, with the keyboard, and runs until the picture is
+    // dropped (EXIT_CANCELLED) or taken (takenExitCode: 8 for a picture that
+    // is not the whole content).
+    int run(const wchar_t* note, int takenExitCode);
 
 private:
     template <typename Owner>
@@ -40,5 +41,6 @@ private:
     int page_ = 1;  // rows the window shows
     int wheelRest_ = 0;
     int exitCode_ = EXIT_CANCELLED;
+    int takenExitCode_ = EXIT_TAKEN;
     bool done_ = false;
 };

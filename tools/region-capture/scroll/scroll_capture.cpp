@@ -6,11 +6,9 @@
 
 namespace {
 
-// How long, and for how many grabs, the region may stay as it was after a
-// notch before the content counts as at its end: at least this, and twice
-// the longest a notch has taken to show so far (a slow window, a busy
-// machine). Each grab first waits for the window's thread to answer, so a
-// window busy painting is not taken for one at its end.
+// How long, and for how many grabs, the content may stay as it was after a
+// notch before it counts as at its end: at least this, and twice the longest
+// a notch has taken to show so far (a slow window, a busy machine).
 constexpr DWORD QUIET_MS = 600;
 constexpr int QUIET_GRABS = 5;
 // Between two grabs the thread handles its messages for this long at most.
@@ -19,19 +17,33 @@ constexpr DWORD POLL_MS = 8;
 // while a window paints in stages (the rest a moment after the first part,
 // as smooth scrolling does), and the half-painted region would not join.
 constexpr DWORD SETTLE_MS = 100;
+// Grabs that have not agreed by then are taken as they are: the content
+// changes by itself (an animation, a video).
+constexpr DWORD SETTLE_LIMIT_MS = 1500;
+// The window under the region is asked whether it answers at every look,
+// waiting this long at most; one that has not answered for the second time
+// stopped answering (as Windows itself counts a window hung after 5 s).
+constexpr DWORD ANSWER_WAIT_MS = 30;
+constexpr DWORD NOT_ANSWERING_MS = 5000;
+// Several notches at once may move the content by this share of its rows.
+constexpr int STEP_NUMERATOR = 2, STEP_DENOMINATOR = 3;
+constexpr int MOST_NOTCHES = 10;
 
 bool copyScreen(const Picture& picture, const Box& box) {
     WindowDc screen(nullptr);
-    const bool copied = BitBlt(picture.dc(), 0, 0, box.width(), box.height(), screen.get(), box.left, box.top,
-                               SRCCOPY | CAPTUREBLT) != 0;
+    const bool copied = screen.get() && BitBlt(picture.dc(), 0, 0, box.width(), box.height(), screen.get(), box.left,
+                                               box.top, SRCCOPY | CAPTUREBLT) != 0;
     GdiFlush();
     return copied;
 }
 
-// Both come from the same copy of the screen, so the byte above each
-// colour is the same in both.
-bool samePixels(const Picture& a, const Picture& b) {
-    return memcmp(a.row(0), b.row(0), static_cast<size_t>(a.width()) * a.height() * sizeof(unsigned)) == 0;
+// Whether two grabs of the region agree within a box of it. Both come from
+// the same copy of the screen, so the byte above each colour is the same.
+bool samePixels(const Picture& a, const Picture& b, const Box& box) {
+    const size_t bytes = static_cast<size_t>(box.width()) * sizeof(unsigned);
+    for (int y = box.top; y < box.bottom; ++y)
+        if (memcmp(a.row(y) + box.left, b.row(y) + box.left, bytes) != 0) return false;
+    return true;
 }
 
 GrabView viewOf(const Picture& picture) { return GrabView{picture.row(0), picture.width(), picture.height(), picture.width()}; }
@@ -47,19 +59,26 @@ void pumpMessages() {
     }
 }
 
-// One notch down, at the pointer, through the input queue like a real wheel.
-void turnWheel(Point at) {
+// Notches down, at the pointer, through the input queue like a real wheel.
+void turnWheel(Point at, int notches) {
     SetCursorPos(at.x, at.y);
     INPUT input = {};
     input.type = INPUT_MOUSE;
-    input.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
+    input.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA * notches);
     input.mi.dwFlags = MOUSEEVENTF_WHEEL;
     SendInput(1, &input, sizeof input);
 }
 
+DWORD since(DWORD start) { return GetTickCount() - start; }
+
+// Why a wait ended before what it waited for.
+enum class Wait { Done, Stopped, NotAnswering, Failed };
+
 class Scroller {
 public:
-    Scroller(const ScrollSettings& settings, HWND target) : settings_(settings), target_(target) {}
+    Scroller(const ScrollSettings& settings, HWND target)
+        : settings_(settings), target_(target), watched_{0, 0, settings.region.width(), settings.region.height()},
+          lastAnswer_(GetTickCount()) {}
 
     bool prepare() {
         const int width = settings_.region.width(), height = settings_.region.height();
@@ -67,55 +86,79 @@ public:
     }
 
     // The region once its content has settled, into last().
-    bool takeFirst() { return settle(last_, false); }
+    Wait takeFirst() { return settle(last_); }
 
-    // After a notch: true with the settled grab in next(), once the region
-    // changed; false when it stayed as it was, could not be taken, or the
-    // caller asked to stop (stopped()).
-    bool scrolled(Point centre) {
-        turnWheel(centre);
+    // After notches: Done with the settled grab in next(), once the watched
+    // part of the region changed; unchanged() tells when it stayed as it
+    // was while the window kept answering.
+    Wait scrolled(Point centre, int notches) {
+        unchanged_ = false;
+        turnWheel(centre, notches);
         const DWORD start = GetTickCount();
-        for (int unchanged = 0;; ++unchanged) {
-            if (!waitAWhile(true) || !copyScreen(next_, settings_.region)) return false;
-            const DWORD waited = GetTickCount() - start;
-            if (!samePixels(next_, last_)) {
+        for (int looks = 0;; ++looks) {
+            const Wait wait = look();
+            if (wait != Wait::Done) return wait;
+            if (!copyScreen(next_, settings_.region)) return Wait::Failed;
+            const DWORD waited = since(start);
+            if (!samePixels(next_, last_, watched_)) {
                 if (waited > slowestMs_) slowestMs_ = waited;
-                return settle(next_, true);
+                return settle(next_);
             }
-            if (unchanged >= QUIET_GRABS && waited > QUIET_MS && waited > 2 * slowestMs_) return false;
+            // Only a window that answered after the wheel turned is at its end.
+            const bool answeredSince = static_cast<int>(lastAnswer_ - start) >= 0;
+            if (answeredSince && looks >= QUIET_GRABS && waited > QUIET_MS && waited > 2 * slowestMs_) {
+                unchanged_ = true;
+                return Wait::Done;
+            }
         }
     }
 
     // The grab joined last is the one after the notch.
     void keepNext() { copyPixels(last_, next_); }
+    // From now on only this part of the region decides whether it changed.
+    void watch(const Box& part) { watched_ = part; }
 
     const Picture& last() const { return last_; }
     const Picture& next() const { return next_; }
-    bool stopped() const { return stopped_; }
+    bool unchanged() const { return unchanged_; }
+    // Whether the last grab was taken without its content settling.
+    bool unsettled() const { return unsettled_; }
 
 private:
-    // Grabs until they agree over SETTLE_MS.
-    bool settle(Picture& into, bool stoppable) {
-        if (!copyScreen(into, settings_.region)) return false;
-        DWORD since = GetTickCount();
+    // Grabs until they agree over SETTLE_MS, or SETTLE_LIMIT_MS passed.
+    Wait settle(Picture& into) {
+        unsettled_ = false;
+        if (!copyScreen(into, settings_.region)) return Wait::Failed;
+        const DWORD start = GetTickCount();
+        DWORD agreeing = start;
         for (;;) {
-            if (!waitAWhile(stoppable) || !copyScreen(check_, settings_.region)) return false;
-            if (!samePixels(into, check_)) {
+            const Wait wait = look();
+            if (wait != Wait::Done) return wait;
+            if (!copyScreen(check_, settings_.region)) return Wait::Failed;
+            if (!samePixels(into, check_, watched_)) {
                 copyPixels(into, check_);
-                since = GetTickCount();
-            } else if (GetTickCount() - since >= SETTLE_MS) {
-                return true;
+                agreeing = GetTickCount();
+            } else if (since(agreeing) >= SETTLE_MS) {
+                return Wait::Done;
+            }
+            if (since(start) >= SETTLE_LIMIT_MS) {
+                unsettled_ = true;
+                return Wait::Done;
             }
         }
     }
 
-    bool waitAWhile(bool stoppable) {
+    // One look: whether the window answers, this thread's messages, and
+    // whether the caller wants it to stop.
+    Wait look() {
         DWORD_PTR answer = 0;
-        if (target_) SendMessageTimeoutW(target_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer);
+        if (!target_ || SendMessageTimeoutW(target_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, ANSWER_WAIT_MS, &answer))
+            lastAnswer_ = GetTickCount();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, POLL_MS, QS_ALLINPUT);
         pumpMessages();
-        if (stoppable && settings_.stopRequested && settings_.stopRequested(settings_.context)) stopped_ = true;
-        return !stopped_;
+        if (settings_.stopRequested && settings_.stopRequested(settings_.context)) return Wait::Stopped;
+        if (since(lastAnswer_) >= NOT_ANSWERING_MS) return Wait::NotAnswering;
+        return Wait::Done;
     }
 
     static void copyPixels(Picture& to, const Picture& from) {
@@ -124,19 +167,53 @@ private:
 
     const ScrollSettings& settings_;
     HWND target_;
+    Box watched_;
+    DWORD lastAnswer_;
     DWORD slowestMs_ = 0;
     Picture last_, next_, check_;
-    bool stopped_ = false;
+    bool unchanged_ = false;
+    bool unsettled_ = false;
 };
 
+ScrollEnd endOfWait(Wait wait) {
+    switch (wait) {
+    case Wait::Stopped: return ScrollEnd::Stopped;
+    case Wait::NotAnswering: return ScrollEnd::NotAnswering;
+    default: return ScrollEnd::Failed;
+    }
+}
+
+// As many notches as move the content by two thirds of its rows, once one
+// notch's shift is known.
+int notchesFor(const LongJoin& join) {
+    const int perNotch = join.expectedShift();
+    if (!perNotch) return 1;
+    const int notches = join.contentRows() * STEP_NUMERATOR / STEP_DENOMINATOR / perNotch;
+    return notches < 1 ? 1 : notches > MOST_NOTCHES ? MOST_NOTCHES : notches;
+}
+
 ScrollEnd scrollAndJoin(Scroller& scroller, LongJoin& join, Point centre) {
-    if (!scroller.takeFirst() || !join.start(viewOf(scroller.last()))) return ScrollEnd::Failed;
+    // Stopped while the first grab settles, it is kept as it is.
+    Wait wait = scroller.takeFirst();
+    if (wait == Wait::Failed || !join.start(viewOf(scroller.last()))) return ScrollEnd::Failed;
+    if (wait != Wait::Done) return endOfWait(wait);
+    bool firstUnsettled = scroller.unsettled();
     for (;;) {
-        if (!scroller.scrolled(centre)) return scroller.stopped() ? ScrollEnd::Stopped : ScrollEnd::Ended;
-        switch (join.add(viewOf(scroller.next()))) {
-        case LongJoin::Step::Joined: scroller.keepNext(); break;
-        case LongJoin::Step::Still: return ScrollEnd::Ended;
-        case LongJoin::Step::Lost: return ScrollEnd::Lost;
+        const int notches = notchesFor(join);
+        wait = scroller.scrolled(centre, notches);
+        if (wait != Wait::Done) return endOfWait(wait);
+        if (scroller.unchanged()) return join.joined() ? ScrollEnd::Ended : ScrollEnd::NotScrolled;
+        switch (join.add(viewOf(scroller.next()), notches)) {
+        case LongJoin::Step::Joined:
+            scroller.keepNext();
+            scroller.watch(join.contentBox());
+            firstUnsettled = false;
+            break;
+        case LongJoin::Step::Still:
+            // Something changed in place (a caret): as at the end.
+            return join.joined() ? ScrollEnd::Ended : ScrollEnd::NotScrolled;
+        case LongJoin::Step::Lost:
+            return scroller.unsettled() || firstUnsettled ? ScrollEnd::Changing : ScrollEnd::Lost;
         case LongJoin::Step::Full: return ScrollEnd::Full;
         case LongJoin::Step::NoMemory: return ScrollEnd::Failed;
         }
@@ -155,6 +232,7 @@ ScrollEnd captureScrolling(const ScrollSettings& settings, Picture& result) {
     const bool hadPointer = GetCursorPos(&pointer) != 0;
     const ScrollEnd end = scrollAndJoin(scroller, join, centre);
     if (hadPointer) SetCursorPos(pointer.x, pointer.y);
-    if (end == ScrollEnd::Failed || !join.finish(result)) return ScrollEnd::Failed;
+    // Stopped before the first grab: nothing to keep.
+    if (end == ScrollEnd::Failed || !join.started() || !join.finish(result)) return ScrollEnd::Failed;
     return end;
 }

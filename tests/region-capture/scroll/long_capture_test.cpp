@@ -10,6 +10,7 @@
 #include "test_images.h"
 #include "tool_run.h"
 #include "wide_files.h"
+#include "base/texts.h"
 #include "edit/toolbar_layout.h"
 #include "scrolling_window.h"
 #include "support/files.h"
@@ -51,6 +52,69 @@ TEST(RegionCaptureLongCapture, UnattendedGivesTheWholeContentWithHeaderAndFooter
     EXPECT_TRUE(got == wanted) << "first wrong row " << firstDifferentRow(got, wanted);
     removeFile(path);
 }
+
+// Windows that are hard to take whole, taken unattended over all of their
+// width: what scrolls comes out whole, and a picture that is not all of the
+// content ends with 8 and says why.
+struct HardWindowCase {
+    const char* name;
+    ScrollingQuirks quirks;
+    DWORD exitCode;
+    const wchar_t* Texts::*message;  // what standard error says; null: nothing
+};
+
+const HardWindowCase HARD_WINDOWS[] = {
+    {"a scroll bar beside the content", {true, 0, 0, 0, false}, 0, nullptr},
+    {"a header that changes by itself", {false, 15, 0, 0, false}, 0, nullptr},
+    {"content that changes by itself", {false, 0, 15, 0, false}, 8, &Texts::longChanging},
+    {"a window that stops answering", {false, 0, 0, 9000, false}, 8, &Texts::longNotAnswering},
+    {"a wheel that does nothing", {false, 0, 0, 0, true}, 8, &Texts::longNotScrolled},
+};
+
+void PrintTo(const HardWindowCase& c, std::ostream* out) { *out << c.name; }
+
+class RegionCaptureLongCaptureOfAHardWindow : public testing::TestWithParam<HardWindowCase> {};
+
+TEST_P(RegionCaptureLongCaptureOfAHardWindow, TakesWhatScrollsWholeOrEndsWithEightAndSaysWhy) {
+    const HardWindowCase& c = GetParam();
+    ScrollingWindow window(X, Y, WIDTH, HEIGHT, c.quirks);
+    ASSERT_TRUE(window.waitUntilShown() || c.quirks.animatedContentMs || c.quirks.animatedHeaderMs);
+    const std::wstring path = temporaryFolder() + L"hard window.bmp";
+    removeFile(path);
+    const std::wstring region = L"--region " + std::to_wstring(X) + L"," + std::to_wstring(Y) + L"," +
+                                std::to_wstring(WIDTH) + L"," + std::to_wstring(HEIGHT);
+    const ToolRun run = runTool(L"--scroll " + region + L" --out " + quoted(path), RunSettings{nullptr, 90000});
+    ASSERT_EQ(run.exitCode, c.exitCode) << run.error;
+    EXPECT_EQ(run.error, c.message ? "region-capture: " + utf8(texts().*c.message) + "\n" : "");
+    const Image got = imageFromBmpBytes(readFileBytes(path));
+    removeFile(path);
+    const int right = c.quirks.scrollBar ? WIDTH - ScrollingWindow::BAR : WIDTH;
+    const Image whole = window.longPicture(0, right);
+    if (c.exitCode == 0) {
+        // The header as it was at some moment; all else exact.
+        ASSERT_EQ(got.width, whole.width);
+        ASSERT_EQ(got.height, whole.height);
+        const RECT below = {0, ScrollingWindow::HEADER, got.width, got.height};
+        EXPECT_TRUE(crop(got, below) == crop(whole, below)) << "first wrong row " << firstDifferentRow(got, whole);
+    } else if (!c.quirks.animatedContentMs) {
+        // What was taken is the content from its start, with the footer.
+        const int footer = ScrollingWindow::FOOTER;
+        ASSERT_GE(got.height, HEIGHT);
+        ASSERT_LT(got.height, whole.height);
+        EXPECT_TRUE(crop(got, RECT{0, 0, got.width, got.height - footer}) ==
+                    crop(whole, RECT{0, 0, whole.width, got.height - footer}));
+    } else {
+        EXPECT_GE(got.height, HEIGHT);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegionCaptureLongCaptureOfAHardWindow, testing::ValuesIn(HARD_WINDOWS),
+                         [](const testing::TestParamInfo<HardWindowCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
 
 // The tool started with the region chosen, its overlay shown.
 class RegionCaptureLongCaptureShown : public testing::Test {

@@ -17,12 +17,24 @@ uint32_t ScrollingWindow::contentColour(int x, int row) {
 }
 
 uint32_t ScrollingWindow::colourAt(int x, int windowRow, int position) const {
-    if (windowRow < HEADER) return (3000u + windowRow) << 12 | x;
-    if (windowRow >= height_ - FOOTER) return (3500u + windowRow) << 12 | x;
-    return contentColour(x, position + windowRow - HEADER);
+    const uint32_t animation = quirks_.animatedContentMs ? static_cast<uint32_t>(frame_ % 200) << 4 : 0;
+    if (windowRow < HEADER) {
+        const uint32_t header = quirks_.animatedHeaderMs ? static_cast<uint32_t>(frame_ % 200) << 4 : 0;
+        return ((3000u + windowRow) << 12 | x) ^ header ^ animation;
+    }
+    if (windowRow >= height_ - FOOTER) return ((3500u + windowRow) << 12 | x) ^ animation;
+    const int row = windowRow - HEADER, band = height_ - HEADER - FOOTER;
+    if (quirks_.scrollBar && x >= width_ - BAR) {
+        if (row < BAR || row >= band - BAR) return (2000u + row) << 12 | x;  // the arrows
+        const int track = band - 2 * BAR, thumb = track * band / CONTENT;
+        const int thumbTop = BAR + position * (track - thumb) / lastPosition();
+        return row >= thumbTop && row < thumbTop + thumb ? 0x808080 : 0xE8E8E8;
+    }
+    return contentColour(x, position + row) ^ animation;
 }
 
-ScrollingWindow::ScrollingWindow(int x, int y, int width, int height) : x_(x), y_(y), width_(width), height_(height) {
+ScrollingWindow::ScrollingWindow(int x, int y, int width, int height, const ScrollingQuirks& quirks)
+    : x_(x), y_(y), width_(width), height_(height), quirks_(quirks) {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -33,6 +45,8 @@ ScrollingWindow::ScrollingWindow(int x, int y, int width, int height) : x_(x), y
                                   nullptr, GetModuleHandleA(nullptr), this));
     SetForegroundWindow(hwnd());
     UpdateWindow(hwnd());
+    const UINT animation = quirks.animatedContentMs ? quirks.animatedContentMs : quirks.animatedHeaderMs;
+    if (animation) SetTimer(hwnd(), 2, animation, nullptr);
     pumpMessages();
 }
 
@@ -51,7 +65,10 @@ LRESULT CALLBACK ScrollingWindow::procedure(HWND window, UINT message, WPARAM wP
         self->paint(paint.dc());
         return 0;
     }
+    if (self && (message == WM_KEYDOWN || message == WM_CHAR)) ++self->keys_;
     if (self && message == WM_MOUSEWHEEL) {
+        if (++self->turns_ == 2 && self->quirks_.frozenAfterFirstNotchMs) Sleep(self->quirks_.frozenAfterFirstNotchMs);
+        if (self->quirks_.ignoresWheel) return 0;
         self->wheelRest_ += GET_WHEEL_DELTA_WPARAM(wParam);
         const int notches = self->wheelRest_ / WHEEL_DELTA;
         self->wheelRest_ -= notches * WHEEL_DELTA;
@@ -63,6 +80,11 @@ LRESULT CALLBACK ScrollingWindow::procedure(HWND window, UINT message, WPARAM wP
             InvalidateRect(window, nullptr, FALSE);
             SetTimer(window, 1, SECOND_STAGE_MS, nullptr);
         }
+        return 0;
+    }
+    if (self && message == WM_TIMER && wParam == 2) {
+        ++self->frame_;
+        InvalidateRect(window, nullptr, FALSE);
         return 0;
     }
     if (self && message == WM_TIMER) {

@@ -83,10 +83,13 @@ Fit bestFit(const GrabView& before, const unsigned* beforeHashes, const GrabView
             ++everyCount;
             if (!every.shift || nearer(shift, every.shift, expected)) every = fit;
         } else if (!everyCount && fitsMostRows(fit, to - from - shift)) {
-            if (most.shift && score(fit) == score(most)) ++mostTies;
-            if (!most.shift || score(fit) > score(most) ||
-                (score(fit) == score(most) && nearer(shift, most.shift, expected))) {
-                if (most.shift && score(fit) > score(most)) mostTies = 0;
+            // With a shift expected, the nearest of those with the fewest
+            // rows disagreeing (a repeated pattern fits smaller shifts over
+            // more rows); without, the one most rows fit.
+            const int better = expected ? most.unfitting() - fit.unfitting() : score(fit) - score(most);
+            if (most.shift && !better) ++mostTies;
+            if (!most.shift || better > 0 || (!better && nearer(shift, most.shift, expected))) {
+                if (most.shift && better > 0) mostTies = 0;
                 most = fit;
             }
         }

@@ -104,9 +104,9 @@ public:
                 if (waited > slowestMs_) slowestMs_ = waited;
                 return settle(next_);
             }
-            // Only a window that answered after the wheel turned is at its end.
-            const bool answeredSince = static_cast<int>(lastAnswer_ - start) >= 0;
-            if (answeredSince && looks >= QUIET_GRABS && waited > QUIET_MS && waited > 2 * slowestMs_) {
+            // Only a window that answers is at its end: one that has just
+            // taken the wheel and hung could still answer a look before.
+            if (answering_ && looks >= QUIET_GRABS && waited > QUIET_MS && waited > 2 * slowestMs_) {
                 unchanged_ = true;
                 return Wait::Done;
             }
@@ -152,8 +152,8 @@ private:
     // whether the caller wants it to stop.
     Wait look() {
         DWORD_PTR answer = 0;
-        if (!target_ || SendMessageTimeoutW(target_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, ANSWER_WAIT_MS, &answer))
-            lastAnswer_ = GetTickCount();
+        answering_ = !target_ || SendMessageTimeoutW(target_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, ANSWER_WAIT_MS, &answer);
+        if (answering_) lastAnswer_ = GetTickCount();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, POLL_MS, QS_ALLINPUT);
         pumpMessages();
         if (settings_.stopRequested && settings_.stopRequested(settings_.context)) return Wait::Stopped;
@@ -173,6 +173,7 @@ private:
     Picture last_, next_, check_;
     bool unchanged_ = false;
     bool unsettled_ = false;
+    bool answering_ = true;  // at the last look
 };
 
 ScrollEnd endOfWait(Wait wait) {

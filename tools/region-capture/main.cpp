@@ -106,7 +106,7 @@ int runInteractive(const Options& options, const Box& screen) {
     if (overlay.longCaptureChosen(longRegion)) {
         // Around the region the screen stays as the overlay showed it.
         dimPicture(frozen, back);
-        return runLongCapture(longRegion, screen, back, options.jpegQuality);
+        return runLongCapture(longRegion, screen, back, options.jpegQuality, overlay.window());
     }
     return exitCode;
 }

@@ -16,6 +16,7 @@
 #include "support/files.h"
 #include "support/input.h"
 #include "support/waiting.h"
+#include "support/x_focus.h"
 
 namespace {
 
@@ -119,8 +120,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RegionCaptureLongCaptureOfAHardWindow, testing::
 // The tool started with the region chosen, its overlay shown.
 class RegionCaptureLongCaptureShown : public testing::Test {
 protected:
+    virtual ScrollingQuirks quirks() const { return {}; }
     void SetUp() override {
-        ASSERT_TRUE(window_.waitUntilShown());
+        window_ = std::make_unique<ScrollingWindow>(X, Y, WIDTH, HEIGHT, quirks());
+        ASSERT_TRUE(window_->waitUntilShown());
         std::wstring region = regionArgument();
         session_ = std::make_unique<CaptureSession>(utf8(region));
         ASSERT_TRUE(session_->started());
@@ -147,11 +150,40 @@ protected:
     void waitForWholeResult() {
         const HWND view = waitForResult([] {});
         ASSERT_NE(view, nullptr) << "no result window";
-        EXPECT_EQ(window_.position(), window_.lastPosition());
+        EXPECT_EQ(window_->position(), window_->lastPosition());
         ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == view; }));
     }
 
-    ScrollingWindow window_{X, Y, WIDTH, HEIGHT};
+    // Stops it halfway, and checks that what was taken is the content from
+    // its start, with the footer, and that Enter copies it with 0.
+    template <typename Stop>
+    void stopHalfway(Stop stop) {
+        pressKey('S');
+        bool stopped = false;
+        const HWND view = waitForResult([&] {
+            if (!stopped && window_->position() >= 300) {
+                stop();
+                stopped = true;
+            }
+        });
+        ASSERT_NE(view, nullptr) << "no result window";
+        ASSERT_TRUE(stopped);
+        EXPECT_LT(window_->position(), window_->lastPosition()) << "it did not stop";
+        ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == view; }));
+        pressKey(VK_RETURN);
+        ASSERT_EQ(session_->waitForExit(), 0u);
+        // The header, the content from its start as far as it went, the footer.
+        const Image got = clipboardDib(), whole = window_->longPicture(LEFT, RIGHT);
+        const int footer = ScrollingWindow::FOOTER, taken = got.height - ScrollingWindow::HEADER - footer;
+        ASSERT_GT(taken, HEIGHT - ScrollingWindow::HEADER - footer) << "only the first grab";
+        ASSERT_LT(taken, ScrollingWindow::CONTENT);
+        const Image top = crop(whole, RECT{0, 0, whole.width, got.height - footer});
+        const Image bottom = crop(whole, RECT{0, whole.height - footer, whole.width, whole.height});
+        EXPECT_TRUE(crop(got, RECT{0, 0, got.width, got.height - footer}) == top);
+        EXPECT_TRUE(crop(got, RECT{0, got.height - footer, got.width, got.height}) == bottom);
+    }
+
+    std::unique_ptr<ScrollingWindow> window_;
     std::unique_ptr<CaptureSession> session_;
 };
 
@@ -160,35 +192,39 @@ TEST_F(RegionCaptureLongCaptureShown, SGivesTheSamePictureAndEnterCopiesIt) {
     ASSERT_NO_FATAL_FAILURE(waitForWholeResult());
     pressKey(VK_RETURN);
     ASSERT_EQ(session_->waitForExit(), 0u);
-    const Image got = clipboardDib(), wanted = window_.longPicture(LEFT, RIGHT);
+    const Image got = clipboardDib(), wanted = window_->longPicture(LEFT, RIGHT);
     EXPECT_EQ(got.height, wanted.height);
     EXPECT_TRUE(got == wanted) << "first wrong row " << firstDifferentRow(got, wanted);
 }
 
 TEST_F(RegionCaptureLongCaptureShown, EscStopsItAndKeepsWhatWasTaken) {
+    stopHalfway([] { pressKey(VK_ESCAPE); });
+}
+
+// A click where no window of the test is (the desktop, under Wine a window
+// it would never hear of) stops it too.
+TEST_F(RegionCaptureLongCaptureShown, AClickAnywhereElseStopsItAndKeepsWhatWasTaken) {
+    stopHalfway([] { xdotool("mousemove 40 700 click 1"); });
+}
+
+// A second copy started meanwhile says so and ends; the first goes on to the end.
+TEST_F(RegionCaptureLongCaptureShown, ASecondCopyStartedMeanwhileEndsWithSixAndTheFirstGoesOn) {
     pressKey('S');
-    bool pressed = false;
+    DWORD secondExit = STILL_ACTIVE;
     const HWND view = waitForResult([&] {
-        if (!pressed && window_.position() >= 300) {
-            pressKey(VK_ESCAPE);
-            pressed = true;
+        if (secondExit == STILL_ACTIVE && window_->position() >= 300) {
+            CaptureSession second;
+            secondExit = second.waitForExit();
         }
     });
     ASSERT_NE(view, nullptr) << "no result window";
-    ASSERT_TRUE(pressed);
-    EXPECT_LT(window_.position(), window_.lastPosition()) << "it did not stop";
+    EXPECT_EQ(secondExit, 6u);
+    EXPECT_EQ(window_->position(), window_->lastPosition());
     ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == view; }));
     pressKey(VK_RETURN);
     ASSERT_EQ(session_->waitForExit(), 0u);
-    // The header, the content from its start as far as it went, the footer.
-    const Image got = clipboardDib(), whole = window_.longPicture(LEFT, RIGHT);
-    const int footer = ScrollingWindow::FOOTER, taken = got.height - ScrollingWindow::HEADER - footer;
-    ASSERT_GT(taken, HEIGHT - ScrollingWindow::HEADER - footer) << "only the first grab";
-    ASSERT_LT(taken, ScrollingWindow::CONTENT);
-    const Image top = crop(whole, RECT{0, 0, whole.width, got.height - footer});
-    const Image bottom = crop(whole, RECT{0, whole.height - footer, whole.width, whole.height});
-    EXPECT_TRUE(crop(got, RECT{0, 0, got.width, got.height - footer}) == top);
-    EXPECT_TRUE(crop(got, RECT{0, got.height - footer, got.width, got.height}) == bottom);
+    const Image got = clipboardDib(), wanted = window_->longPicture(LEFT, RIGHT);
+    EXPECT_TRUE(got == wanted) << "first wrong row " << firstDifferentRow(got, wanted);
 }
 
 TEST_F(RegionCaptureLongCaptureShown, TheToolbarButtonStartsItAndEscDropsTheResult) {
@@ -205,6 +241,39 @@ TEST_F(RegionCaptureLongCaptureShown, TheToolbarButtonStartsItAndEscDropsTheResu
     ASSERT_NO_FATAL_FAILURE(waitForWholeResult());
     pressKey(VK_ESCAPE);
     EXPECT_EQ(session_->waitForExit(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Over a window the wheel does nothing to: the tool says so, and then the
+// keyboard is its own, never the window's underneath.
+class RegionCaptureLongCaptureOfAStillWindow : public RegionCaptureLongCaptureShown {
+protected:
+    ScrollingQuirks quirks() const override {
+        ScrollingQuirks quirks;
+        quirks.ignoresWheel = true;
+        return quirks;
+    }
+};
+
+TEST_F(RegionCaptureLongCaptureOfAStillWindow, SaysNothingScrolledKeepsTheKeyboardAndCopiesWithEight) {
+    pressKey('S');
+    const HWND view = waitForResult([] {});
+    ASSERT_NE(view, nullptr);
+    wchar_t title[256] = {};
+    GetWindowTextW(view, title, 256);
+    EXPECT_EQ(std::wstring(title), texts().longNotScrolled);
+    // At the X level, where the window manager's focus decides.
+    unsigned long focused = 0;
+    ASSERT_TRUE(waitForXFocus(view, &focused)) << "X focus on " << focused << ", the result is " << xWindowOf(view);
+    xdotool("key x Return");
+    EXPECT_EQ(session_->waitForExit(), 8u);
+    pumpMessages();
+    EXPECT_EQ(window_->keysReceived(), 0);
+    const Image got = clipboardDib();
+    EXPECT_EQ(got.height, HEIGHT);
 }
 
 }  // namespace

@@ -139,7 +139,9 @@ LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             refresh();
         }
         return 0;
-    case WM_DESTROY: PostQuitMessage(exitCode_); return 0;
+    case WM_DESTROY:
+        if (!longCaptureChosen_) PostQuitMessage(exitCode_);
+        return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -406,7 +408,9 @@ void Overlay::longCapture() {
     // the overlay has gone: nothing may bring it back meanwhile.
     longCaptureRegion_ = canvasToScreen(selection_.box(), virtualScreen_);
     longCaptureChosen_ = true;
-    finish(EXIT_CANCELLED);
+    // The window stays until what covers the screen next has the keyboard.
+    exitCode_ = EXIT_CANCELLED;
+    PostQuitMessage(exitCode_);
 }
 
 void Overlay::pickColour() {

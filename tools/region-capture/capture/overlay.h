@@ -35,6 +35,9 @@ public:
     const wchar_t* failure() const { return failure_.text(); }
     // Whether the user asked for a long capture (S), and of which region of
     // the screen: it runs once the overlay has gone.
+    // The overlay's window then stays on the screen, for the caller to
+    // destroy once its long capture has the keyboard.
+    HWND window() const { return window_; }
     bool longCaptureChosen(Box& region) const {
         region = longCaptureRegion_;
         return longCaptureChosen_;

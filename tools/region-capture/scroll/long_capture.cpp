@@ -47,25 +47,27 @@ void repaintUnder(const Box& region) {
 
 }  // namespace
 
-int runLongCapture(const Box& region, const Box& screen, const Picture& shown, int jpegQuality) {
+int runLongCapture(const Box& region, const Box& screen, const Picture& shown, int jpegQuality, HWND leaving) {
+    ScrollCurtain curtain(region, screen, shown);
+    DestroyWindow(leaving);
     repaintUnder(region);
+    StopKeys keys;
+    StopKeys::pressed(&keys);  // forgets presses from before the start
+    ScrollSettings settings;
+    settings.region = region;
+    settings.stopRequested = StopKeys::pressed;
+    settings.context = &keys;
     Picture picture;
-    ScrollEnd end;
-    {
-        const ScrollCurtain curtain(region, screen, shown);
-        StopKeys keys;
-        StopKeys::pressed(&keys);  // forgets presses from before the start
-        ScrollSettings settings;
-        settings.region = region;
-        settings.stopRequested = StopKeys::pressed;
-        settings.context = &keys;
-        end = captureScrolling(settings, picture);
-    }
+    const ScrollEnd end = captureScrolling(settings, picture);
     const WideText note = scrollEndNote(end);
     if (end == ScrollEnd::Failed) {
+        curtain.close();
         MessageBoxW(nullptr, note.text(), texts().title, MB_OK | MB_TOPMOST | MB_ICONERROR);
         return EXIT_START_FAILED;
     }
+    // The curtain goes once the result has the keyboard, which stays here.
     LongView view(picture, Point{region.left, region.top}, jpegQuality);
+    if (!view.show()) return EXIT_START_FAILED;
+    curtain.close();
     return view.run(note.text(), scrollEndExitCode(end));
 }

@@ -17,8 +17,7 @@ bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
 LongView::LongView(const Picture& picture, Point place, int jpegQuality)
     : picture_(picture), place_(place), jpegQuality_(jpegQuality) {}
 
-int LongView::run(const wchar_t* note, int takenExitCode) {
-    takenExitCode_ = takenExitCode;
+bool LongView::show() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW viewClass = {};
     viewClass.lpfnWndProc = ownerWindowProc<LongView>;
@@ -43,23 +42,27 @@ int LongView::run(const wchar_t* note, int takenExitCode) {
     if (x < work.left) x = work.left;
     window_ = CreateWindowExW(WS_EX_TOPMOST, VIEW_CLASS, texts().longViewTitle, VIEW_STYLE, x, y, width, height,
                               nullptr, nullptr, instance, this);
-    if (!window_) return EXIT_START_FAILED;
+    if (!window_) return false;
     layOut();
     ShowWindow(window_, SW_SHOW);
     // The keyboard comes here, not to the window that was scrolled.
     SetForegroundWindow(window_);
     SetFocus(window_);
-    if (note && *note) {
-        showMessage(note, MB_ICONINFORMATION);
-        SetForegroundWindow(window_);
-        SetFocus(window_);
-    }
+    return true;
+}
+
+int LongView::run(const wchar_t* note, int takenExitCode) {
+    takenExitCode_ = takenExitCode;
+    // A note (why the picture is not the whole content) takes the title's
+    // place: a message box of its own would take the keyboard, and the
+    // window manager need not give it back.
+    if (note && *note) SetWindowTextW(window_, note);
     MSG message;
     while (!done_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    UnregisterClassW(VIEW_CLASS, instance);
+    UnregisterClassW(VIEW_CLASS, GetModuleHandleW(nullptr));
     return exitCode_;
 }
 

@@ -6,16 +6,17 @@
 
 // The long picture in a window of its own that fits it to the screen and
 // scrolls: Enter or Ctrl+C copies it, Ctrl+S saves it, F3 pins it, Esc
-// drops it. A note (the length limit reached) shows over it at the start.
+// drops it. A note (why the picture is not the whole content) is its title.
 class LongView {
 public:
     LongView(const Picture& picture, Point place, int jpegQuality);
     LongView(const LongView&) = delete;
     LongView& operator=(const LongView&) = delete;
 
-    // Shows the window, with the keyboard, and runs until the picture is
-    // dropped (EXIT_CANCELLED) or taken (takenExitCode: 8 for a picture that
-    // is not the whole content).
+    // Shows the window, with the keyboard; false when it cannot be made.
+    bool show();
+    // Runs until the picture is dropped (EXIT_CANCELLED) or taken
+    // (takenExitCode: 8 for a picture that is not the whole content).
     int run(const wchar_t* note, int takenExitCode);
 
 private:

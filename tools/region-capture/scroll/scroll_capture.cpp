@@ -49,10 +49,20 @@ bool samePixels(const Picture& a, const Picture& b, const Box& box) {
 GrabView viewOf(const Picture& picture) { return GrabView{picture.row(0), picture.width(), picture.height(), picture.width()}; }
 
 // Paints and the like; input is the caller's to look at (stopRequested),
-// and must not reach a window of ours while the capture runs.
-void pumpMessages() {
+// and must not reach a window of ours while the capture runs. A wheel turn
+// that the system gave to the window of ours with the keyboard (as Windows
+// before 10 does) goes on to the window under the pointer.
+void pumpMessages(Point pointer) {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_MOUSEWHEEL) {
+            const HWND under = WindowFromPoint(POINT{pointer.x, pointer.y});
+            DWORD process = 0;
+            GetWindowThreadProcessId(under, &process);
+            if (under && process != GetCurrentProcessId())
+                PostMessageW(under, WM_MOUSEWHEEL, message.wParam, message.lParam);
+            continue;
+        }
         const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
                            (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
         if (!input) DispatchMessageW(&message);
@@ -76,9 +86,9 @@ enum class Wait { Done, Stopped, NotAnswering, Failed };
 
 class Scroller {
 public:
-    Scroller(const ScrollSettings& settings, HWND target)
-        : settings_(settings), target_(target), watched_{0, 0, settings.region.width(), settings.region.height()},
-          lastAnswer_(GetTickCount()) {}
+    Scroller(const ScrollSettings& settings, HWND target, Point centre)
+        : settings_(settings), target_(target), centre_(centre),
+          watched_{0, 0, settings.region.width(), settings.region.height()}, lastAnswer_(GetTickCount()) {}
 
     bool prepare() {
         const int width = settings_.region.width(), height = settings_.region.height();
@@ -155,7 +165,7 @@ private:
         answering_ = !target_ || SendMessageTimeoutW(target_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, ANSWER_WAIT_MS, &answer);
         if (answering_) lastAnswer_ = GetTickCount();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, POLL_MS, QS_ALLINPUT);
-        pumpMessages();
+        pumpMessages(centre_);
         if (settings_.stopRequested && settings_.stopRequested(settings_.context)) return Wait::Stopped;
         if (since(lastAnswer_) >= NOT_ANSWERING_MS) return Wait::NotAnswering;
         return Wait::Done;
@@ -167,6 +177,7 @@ private:
 
     const ScrollSettings& settings_;
     HWND target_;
+    Point centre_;
     Box watched_;
     DWORD lastAnswer_;
     DWORD slowestMs_ = 0;
@@ -226,7 +237,7 @@ ScrollEnd scrollAndJoin(Scroller& scroller, LongJoin& join, Point centre) {
 ScrollEnd captureScrolling(const ScrollSettings& settings, Picture& result) {
     const Box& region = settings.region;
     const Point centre{(region.left + region.right) / 2, (region.top + region.bottom) / 2};
-    Scroller scroller(settings, GetAncestor(WindowFromPoint(POINT{centre.x, centre.y}), GA_ROOT));
+    Scroller scroller(settings, GetAncestor(WindowFromPoint(POINT{centre.x, centre.y}), GA_ROOT), centre);
     LongJoin join(region.width(), region.height(), settings.limitRows);
     if (!scroller.prepare()) return ScrollEnd::Failed;
     POINT pointer;

@@ -10,14 +10,17 @@
 // with a frame just outside the region. Nothing of it is in the region; a
 // click anywhere else meets a window of this thread, which the capture
 // sees as a stop even where the system would not tell it of a click on
-// another program (the desktop under Wine). It never takes the keyboard.
+// another program (the desktop under Wine). It takes the keyboard.
 class ScrollCurtain {
 public:
     // shown: the virtual screen (screen) as the curtain shows it.
     ScrollCurtain(const Box& region, const Box& screen, const Picture& shown);
-    ~ScrollCurtain();
+    ~ScrollCurtain() { close(); }
     ScrollCurtain(const ScrollCurtain&) = delete;
     ScrollCurtain& operator=(const ScrollCurtain&) = delete;
+
+    // Takes it off the screen.
+    void close();
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -6,6 +6,7 @@ bash scripts/setup.sh
 source scripts/common.sh
 bash bench/launcher/run.sh "$@"
 bash bench/region-capture/run.sh
+bash bench/long-capture/run.sh
 results=$(output_file bench/results.md)
 {
   echo "# Benchmark results"
@@ -15,5 +16,7 @@ results=$(output_file bench/results.md)
   sed 's/^# /## /' "$(output_file bench/launcher/results.md)"
   echo
   sed 's/^# /## /' "$(output_file bench/region-capture/results.md)"
+  echo
+  sed 's/^# /## /' "$(output_file bench/long-capture/results.md)"
 } > "$results"
 cat "$results"

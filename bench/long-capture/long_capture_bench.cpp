@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int REGION_WIDTH = 1000, HEADER = 40, FOOTER = 24, NOTCH = 37;
+constexpr int HEADER = 40, FOOTER = 24, NOTCH = 37;
+// 1,000 pixels wide, or narrower where the screen is (a short run's).
+int REGION_WIDTH = 1000;
 
 int contentRows = 0, height = 0, position = 0, wheelRest = 0, notches = 0;
 std::vector<unsigned> pixels;
@@ -108,11 +110,14 @@ double plainLoop(const RECT& region, int& steps) {
     steps = 0;
     while (position < lastPosition()) {
         turnWheel();
+        // A notch that never shows ends the loop: its figures then say so.
+        const double turned = nowMs();
         do {
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 8, QS_ALLINPUT);
             pump();
             next.take(region);
-        } while (next == last);
+        } while (next == last && nowMs() - turned < 10000);
+        if (next == last) break;
         do {
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 8, QS_ALLINPUT);
             pump();
@@ -135,12 +140,14 @@ ToolRun runTool(const std::string& tool, const RECT& region, const std::string& 
     char line[512];
     snprintf(line, sizeof line, "\"%s\" --scroll --region %ld,%ld,%ld,%ld --out \"%s\"", tool.c_str(), region.left,
              region.top, region.right - region.left, region.bottom - region.top, out.c_str());
-    STARTUPINFOA startup = {sizeof startup};
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
     PROCESS_INFORMATION created = {};
     ToolRun run;
     const double start = nowMs();
     if (!CreateProcessA(tool.c_str(), line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &created)) return run;
-    PROCESS_MEMORY_COUNTERS counters = {sizeof counters};
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
     while (MsgWaitForMultipleObjects(1, &created.hProcess, FALSE, 5, QS_ALLINPUT) != WAIT_OBJECT_0) {
         pump();
         if (GetProcessMemoryInfo(created.hProcess, &counters, sizeof counters))
@@ -178,6 +185,7 @@ int main(int argc, char** argv) {
     if (argc < 3) return 2;
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
     height = screenHeight - 80;
+    REGION_WIDTH = std::min(REGION_WIDTH, screenWidth - 80);
     contentRows = 6 * height;
     pixels.resize(static_cast<size_t>(REGION_WIDTH) * height);
     WNDCLASSA windowClass = {};
@@ -199,10 +207,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 50; ++i) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT), pump();
     const ToolRun tool = runTool(argv[1], region, argv[2]);
     const double picture = 4.0 * REGION_WIDTH * (contentRows + HEADER + FOOTER) / 1048576;
-    printf("| %dx%d | %d x %d | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %lu |\n", screenWidth,
-           screenHeight, REGION_WIDTH, height, notches, 1000.0 * plainSteps / plain, plain / plainSteps,
-           1000.0 * notches / tool.ms, tool.ms / notches, joinMs(height), picture,
-           tool.peakPrivate / 1048576.0, tool.exitCode);
+    // Per screen of content: the region's height of rows.
+    const double screens = static_cast<double>(contentRows) / height;
+    printf("| %dx%d | %d x %d | %d | %.0f | %d | %.0f | %.0f | %.1f | %.1f | %.1f | %lu |\n", screenWidth, screenHeight,
+           REGION_WIDTH, height, contentRows, plain / screens, plainSteps, tool.ms / screens, tool.ms, joinMs(height),
+           picture, tool.peakPrivate / 1048576.0, tool.exitCode);
     DestroyWindow(window);
     return 0;
 }

@@ -276,4 +276,28 @@ TEST_F(RegionCaptureLongCaptureOfAStillWindow, SaysNothingScrolledKeepsTheKeyboa
     EXPECT_EQ(got.height, HEIGHT);
 }
 
+// Over a window that never stops changing (a video), Esc pressed as the
+// capture starts, in its first wait, stops it with the first screen.
+class RegionCaptureLongCaptureOfAVideo : public RegionCaptureLongCaptureShown {
+protected:
+    ScrollingQuirks quirks() const override {
+        ScrollingQuirks quirks;
+        quirks.animatedContentMs = 15;
+        return quirks;
+    }
+};
+
+TEST_F(RegionCaptureLongCaptureOfAVideo, EscInTheFirstWaitStopsItWithTheFirstScreen) {
+    pressKey('S');
+    pressKey(VK_ESCAPE);
+    const HWND view = waitForResult([] {});
+    ASSERT_NE(view, nullptr) << "no result window";
+    char name[64] = "";
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == view; }))
+        << (GetClassNameA(GetForegroundWindow(), name, 64), name) << " " << IsWindowVisible(view);
+    pressKey(VK_RETURN);
+    EXPECT_EQ(session_->waitForExit(), 0u);
+    EXPECT_EQ(clipboardDib().height, HEIGHT);
+}
+
 }  // namespace

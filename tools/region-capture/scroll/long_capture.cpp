@@ -65,9 +65,10 @@ int runLongCapture(const Box& region, const Box& screen, const Picture& shown, i
         MessageBoxW(nullptr, note.text(), texts().title, MB_OK | MB_TOPMOST | MB_ICONERROR);
         return EXIT_START_FAILED;
     }
-    // The curtain goes once the result has the keyboard, which stays here.
+    // The result takes the keyboard from the curtain, which stays behind it
+    // until the end: a window of ours that had the keyboard and went away
+    // would let the window manager give it to another program.
     LongView view(picture, Point{region.left, region.top}, jpegQuality);
-    if (!view.show()) return EXIT_START_FAILED;
-    curtain.close();
-    return view.run(note.text(), scrollEndExitCode(end));
+    if (!view.show(note.text())) return EXIT_START_FAILED;
+    return view.run(scrollEndExitCode(end));
 }

@@ -17,7 +17,7 @@ bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
 LongView::LongView(const Picture& picture, Point place, int jpegQuality)
     : picture_(picture), place_(place), jpegQuality_(jpegQuality) {}
 
-bool LongView::show() {
+bool LongView::show(const wchar_t* note) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW viewClass = {};
     viewClass.lpfnWndProc = ownerWindowProc<LongView>;
@@ -40,7 +40,7 @@ bool LongView::show() {
     int x = place_.x, y = work.top;
     if (x + width > work.right) x = work.right - width;
     if (x < work.left) x = work.left;
-    window_ = CreateWindowExW(WS_EX_TOPMOST, VIEW_CLASS, texts().longViewTitle, VIEW_STYLE, x, y, width, height,
+    window_ = CreateWindowExW(WS_EX_TOPMOST, VIEW_CLASS, note && *note ? note : texts().longViewTitle, VIEW_STYLE, x, y, width, height,
                               nullptr, nullptr, instance, this);
     if (!window_) return false;
     layOut();
@@ -51,12 +51,8 @@ bool LongView::show() {
     return true;
 }
 
-int LongView::run(const wchar_t* note, int takenExitCode) {
+int LongView::run(int takenExitCode) {
     takenExitCode_ = takenExitCode;
-    // A note (why the picture is not the whole content) takes the title's
-    // place: a message box of its own would take the keyboard, and the
-    // window manager need not give it back.
-    if (note && *note) SetWindowTextW(window_, note);
     MSG message;
     while (!done_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

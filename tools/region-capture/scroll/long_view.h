@@ -13,11 +13,14 @@ public:
     LongView(const LongView&) = delete;
     LongView& operator=(const LongView&) = delete;
 
-    // Shows the window, with the keyboard; false when it cannot be made.
-    bool show();
+    // Shows the window, with the keyboard; false when it cannot be made. A
+    // note (why the picture is not the whole content) takes the title's
+    // place: a message box of its own would take the keyboard, and the
+    // window manager need not give it back.
+    bool show(const wchar_t* note);
     // Runs until the picture is dropped (EXIT_CANCELLED) or taken
     // (takenExitCode: 8 for a picture that is not the whole content).
-    int run(const wchar_t* note, int takenExitCode);
+    int run(int takenExitCode);
 
 private:
     template <typename Owner>

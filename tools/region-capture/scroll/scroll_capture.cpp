@@ -48,13 +48,19 @@ bool samePixels(const Picture& a, const Picture& b, const Box& box) {
 
 GrabView viewOf(const Picture& picture) { return GrabView{picture.row(0), picture.width(), picture.height(), picture.width()}; }
 
-// Paints and the like; input is the caller's to look at (stopRequested),
-// and must not reach a window of ours while the capture runs. A wheel turn
-// that the system gave to the window of ours with the keyboard (as Windows
-// before 10 does) goes on to the window under the pointer.
-void pumpMessages(Point pointer) {
+// Paints and the like; input must not reach a window of ours while the
+// capture runs. Esc or a button pressed on a window of ours (the keyboard
+// is ours) is a stop, and true is returned. A wheel turn that the system
+// gave to the window of ours with the keyboard (as Windows before 10 does)
+// goes on to the window under the pointer.
+bool pumpMessages(Point pointer) {
+    bool stop = false;
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        const UINT m = message.message;
+        if ((m == WM_KEYDOWN && message.wParam == VK_ESCAPE) || m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN ||
+            m == WM_MBUTTONDOWN)
+            stop = true;
         if (message.message == WM_MOUSEWHEEL) {
             const HWND under = WindowFromPoint(POINT{pointer.x, pointer.y});
             DWORD process = 0;
@@ -67,6 +73,7 @@ void pumpMessages(Point pointer) {
                            (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
         if (!input) DispatchMessageW(&message);
     }
+    return stop;
 }
 
 // Notches down, at the pointer, through the input queue like a real wheel.
@@ -165,7 +172,7 @@ private:
         answering_ = !target_ || SendMessageTimeoutW(target_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, ANSWER_WAIT_MS, &answer);
         if (answering_) lastAnswer_ = GetTickCount();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, POLL_MS, QS_ALLINPUT);
-        pumpMessages(centre_);
+        if (pumpMessages(centre_)) return Wait::Stopped;
         if (settings_.stopRequested && settings_.stopRequested(settings_.context)) return Wait::Stopped;
         if (since(lastAnswer_) >= NOT_ANSWERING_MS) return Wait::NotAnswering;
         return Wait::Done;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/entry_point.h"
 #include "base/wide_text.h"
 #include "win32/handles.h"
 
@@ -21,8 +22,7 @@ bool isFolder(HANDLE handle) {
     } standard = {};
     ULONG_PTR status[2];
     using Query = LONG(WINAPI*)(HANDLE, void*, void*, ULONG, int);
-    const auto query = reinterpret_cast<Query>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+    const auto query = entryPoint<Query>(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile");
     return query && query(handle, status, &standard, sizeof standard, 5) == 0 && standard.directory;
 }
 

@@ -50,10 +50,14 @@ ChildProcess::ChildProcess(const std::string& commandLine, const StartOptions& o
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_SHOWMINIMIZED;
     }
+    if (options.output) {
+        startup.dwFlags |= STARTF_USESTDHANDLES;
+        startup.hStdOutput = startup.hStdError = options.output;
+    }
     PROCESS_INFORMATION created = {};
     std::string writable = commandLine;
     if (CreateProcessA(options.program.empty() ? nullptr : options.program.c_str(), &writable[0], nullptr, nullptr,
-                       FALSE, 0, nullptr, options.directory.empty() ? nullptr : options.directory.c_str(), &startup,
+                       options.output != nullptr, 0, nullptr, options.directory.empty() ? nullptr : options.directory.c_str(), &startup,
                        &created)) {
         CloseHandle(created.hThread);
         process_.reset(created.hProcess);

@@ -12,6 +12,7 @@ struct StartOptions {
     std::string directory;                 // the current directory; empty: the test's own
     std::vector<std::string> environment;  // NAME=value, added to the test's own environment
     bool minimised = false;                // shown minimised, as the launcher starts its tool
+    HANDLE output = nullptr;               // an inheritable handle for standard output and error
 };
 
 // A program started by a test; killed at the end of the test if still running.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/texts.h"
+#include "pin/pin_handover.h"
 #include "support/files.h"
 #include "support/handles.h"
 #include "support/launcher.h"
@@ -125,6 +126,67 @@ TEST(RegionCaptureRefusals, PinRefusalsSayWhy) {
         EXPECT_NE(run.error.find(utf8(c.said)), std::string::npos) << run.error;
         EXPECT_EQ(run.windowsShown, 0);
     }
+}
+
+// A section as the tool hands it over, then changed by change: the header
+// as the section holds it, and the section's size in bytes (0: as made).
+UniqueHandle changedPinSection(void (*change)(PinHeader&), SIZE_T size = 0) {
+    Picture picture;
+    if (!picture.create(40, 30)) return UniqueHandle();
+    UniqueHandle made = makePinSection(picture, Box{0, 0, 40, 30}, Point{10, 10});
+    if (!made.valid()) return made;
+    PinHeader header = {};
+    {
+        MappedView view(MapViewOfFile(made.get(), FILE_MAP_READ, 0, 0, sizeof header));
+        if (!view.get()) return UniqueHandle();
+        header = *static_cast<const PinHeader*>(view.get());
+    }
+    change(header);
+    if (size == 0) size = sizeof header + 40 * 30 * 4;
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    UniqueHandle section(
+        CreateFileMappingW(INVALID_HANDLE_VALUE, &inherited, PAGE_READWRITE, 0, static_cast<DWORD>(size), nullptr));
+    MappedView view(MapViewOfFile(section.get(), FILE_MAP_WRITE, 0, 0, 0));
+    if (!view.get()) return UniqueHandle();
+    CopyMemory(view.get(), &header, sizeof header);
+    return section;
+}
+
+TEST(RegionCaptureRefusals, ABadPinHandOverIsRefusedWithSevenAndSaysWhy) {
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    const struct {
+        const char* name;
+        UniqueHandle handle;
+    } cases[] = {
+        {"the magic of another program", changedPinSection([](PinHeader& h) { h.magic ^= 0x20; })},
+        {"an older version", changedPinSection([](PinHeader& h) { h.version = PIN_VERSION - 1; })},
+        {"a later version", changedPinSection([](PinHeader& h) { h.version = PIN_VERSION + 1; })},
+        {"a header that claims more pixels than the section has",
+         changedPinSection([](PinHeader& h) { h.width = h.height = 1000; })},
+        {"a section smaller than its picture", changedPinSection([](PinHeader&) {}, 4096)},  // 4,824 bytes needed
+        {"no width", changedPinSection([](PinHeader& h) { h.width = 0; })},
+        {"a negative height", changedPinSection([](PinHeader& h) { h.height = -30; })},
+        {"a section of zeros", changedPinSection([](PinHeader& h) { h = PinHeader{}; })},
+        {"an event, no section", UniqueHandle(CreateEventW(&inherited, TRUE, FALSE, nullptr))},
+        {"a file, no section",
+         UniqueHandle(CreateFileW(wide(binPath("region-capture.exe")).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                  &inherited, OPEN_EXISTING, 0, nullptr))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.handle.valid());
+        const ToolRun run =
+            runTool(L"--pin " + std::to_wstring(reinterpret_cast<UINT_PTR>(c.handle.get())));
+        EXPECT_EQ(run.exitCode, 7u) << run.error;
+        EXPECT_NE(run.error.find(utf8(texts().pinFailed)), std::string::npos) << run.error;
+        EXPECT_EQ(run.windowsShown, 0);
+    }
+    // The same hand-over, unchanged, shows its pin (and runs on until ended).
+    const UniqueHandle good = changedPinSection([](PinHeader&) {});
+    const ToolRun run = runTool(L"--pin " + std::to_wstring(reinterpret_cast<UINT_PTR>(good.get())),
+                                RunSettings{nullptr, 5000});
+    EXPECT_EQ(run.exitCode, static_cast<DWORD>(STILL_ACTIVE)) << "the good hand-over was refused: " << run.error;
+    EXPECT_EQ(run.windowsShown, 1);
 }
 
 TEST(RegionCaptureRefusals, AnUnattendedSaveIsRefusedOnlyWhileAnOverlayIsUp) {

@@ -25,10 +25,7 @@ TEST(RegionCapturePinHandover, TheBoxArrivesWithExactPixelsAndItsPlace) {
 
 TEST(RegionCapturePinHandover, ASectionThatIsNotAPinIsRefused) {
     // Too small for the size its header claims, and one of no header at all.
-    struct {
-        DWORD magic;
-        LONG left, top, width, height;
-    } header = {0x4E495A50, 0, 0, 1000, 1000};
+    const PinHeader header = {PIN_MAGIC, PIN_VERSION, 0, 0, 1000, 1000};
     UniqueHandle small(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, nullptr));
     ASSERT_TRUE(small.valid());
     void* view = MapViewOfFile(small.get(), FILE_MAP_WRITE, 0, 0, 0);

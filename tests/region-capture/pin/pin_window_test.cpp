@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "pin/pin_handover.h"
 #include "solid_window.h"
+#include "tool_run.h"
 #include "support/window_search.h"
 #include "support/x_focus.h"
 
@@ -111,9 +113,10 @@ protected:
     }
 
     // Chooses the box, pins it with F3 and waits for the new pin on top;
-    // the capture must end with 0.
-    HWND pin(const RECT& box) {
-        session_ = std::make_unique<CaptureSession>(regionArgument(box));
+    // the capture must end with 0. With output, the tool writes its standard
+    // streams there.
+    HWND pin(const RECT& box, HANDLE output = nullptr) {
+        session_ = std::make_unique<CaptureSession>(regionArgument(box), output);
         const HWND overlay = session_->waitForOverlay();
         EXPECT_NE(overlay, nullptr) << "the overlay never took the keyboard";
         // F3 as a hand presses it: the window manager sees the key too.
@@ -335,6 +338,145 @@ TEST_F(RegionCapturePinWindow, TheRunningPinProcessTakesLaterPinsAndCloseAllClos
     EXPECT_TRUE(pinProcessEnds()) << "close all left the process running";
     EXPECT_FALSE(IsWindow(first));
     EXPECT_FALSE(IsWindow(second));
+}
+
+TEST_F(RegionCapturePinWindow, APinLeavesItsCallersOutputToEndWithTheCapture) {
+    // `out=$(region-capture --region ...)`: the script reads until every
+    // writer of the pipe has closed it.
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    HANDLE reading = nullptr, writing = nullptr;
+    ASSERT_TRUE(CreatePipe(&reading, &writing, &inherited, 0));
+    const UniqueHandle reader(reading);
+    UniqueHandle writer(writing);
+    SetHandleInformation(reading, HANDLE_FLAG_INHERIT, 0);
+    const HWND pinned = pin(SELECTION, writer.get());
+    ASSERT_NE(pinned, nullptr);
+    writer.reset();
+    const auto ended = [&] {
+        DWORD available = 0;
+        char ignored[64];
+        DWORD read = 0;
+        if (!PeekNamedPipe(reading, nullptr, 0, nullptr, &available, nullptr)) return GetLastError() == ERROR_BROKEN_PIPE;
+        if (available) ReadFile(reading, ignored, sizeof ignored, &read, nullptr);
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(ended)) << "the pin holds the tool's standard output open";
+    EXPECT_TRUE(IsWindowVisible(pinned));
+    xdotool("key Escape");
+    EXPECT_TRUE(pinProcessEnds());
+}
+
+// Pin processes started by the test itself, each with a section of its own.
+class RegionCapturePinHost : public RegionCapturePinWindow {
+protected:
+    // Starts a pin process for a grey box at place, suspended until resumed.
+    HANDLE startSuspended(POINT place) {
+        Picture picture;
+        EXPECT_TRUE(picture.create(60, 40));
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) picture.row(y)[x] = 0x808080;
+        sections_.push_back(makePinSection(picture, Box{0, 0, 60, 40}, Point{place.x, place.y}));
+        const std::wstring path = wide(binPath("region-capture.exe"));
+        std::wstring commandLine = L"\"" + path + L"\" --pin " +
+                                   std::to_wstring(reinterpret_cast<UINT_PTR>(sections_.back().get()));
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION created = {};
+        if (!CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr,
+                            &startup, &created)) {
+            ADD_FAILURE() << "the pin process did not start";
+            return nullptr;
+        }
+        processes_.push_back(created.hProcess);
+        return created.hThread;
+    }
+
+    static std::vector<HWND> windowsOfClass(const char* className) {
+        std::vector<HWND> found;
+        findTopLevelWindow([&](HWND w) {
+            if (windowClass(w) == className) found.push_back(w);
+            return false;
+        });
+        return found;
+    }
+    static std::vector<HWND> visiblePins() {
+        std::vector<HWND> pins = windowsOfClass("ZelvikPin");
+        pins.erase(std::remove_if(pins.begin(), pins.end(), [](HWND w) { return !IsWindowVisible(w); }), pins.end());
+        return pins;
+    }
+
+    // Every pin closed with the menu of one: the host, and every pin
+    // process, must end.
+    void closeAllFrom(HWND pinned) {
+        ids_.assign(1, windowProcessId(pinned));  // whose menu openMenu waits for
+        ASSERT_TRUE(openMenu(pinned));
+        xdotool("key a");
+        EXPECT_TRUE(waitUntil([] { return visiblePins().empty(); })) << visiblePins().size() << " pins stay";
+        for (HANDLE process : processes_)
+            EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0) << "a pin process runs on";
+    }
+
+    std::vector<UniqueHandle> sections_;
+};
+
+TEST_F(RegionCapturePinHost, PinProcessesStartedAtTheSameInstantShareOneHost) {
+    constexpr int COUNT = 4;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<HANDLE> threads;
+        for (int i = 0; i < COUNT; ++i) threads.push_back(startSuspended(POINT{100 + 90 * i, 500}));
+        for (HANDLE thread : threads) {
+            ResumeThread(thread);
+            CloseHandle(thread);
+        }
+        ASSERT_TRUE(waitUntil([] { return visiblePins().size() == COUNT; }, 20000)) << visiblePins().size() << " pins";
+        const std::vector<HWND> pins = visiblePins();
+        for (HWND pinned : pins) EXPECT_EQ(windowProcessId(pinned), windowProcessId(pins[0])) << "a second host";
+        EXPECT_EQ(windowsOfClass("ZelvikPinHost").size(), 1u);
+        closeAllFrom(pins[0]);
+        endPins();
+        sections_.clear();
+    }
+}
+
+TEST_F(RegionCapturePinHost, AHostThatDoesNotAnswerForAWhileStillTakesTheNextPin) {
+    const HANDLE firstThread = startSuspended(POINT{100, 500});
+    ResumeThread(firstThread);
+    CloseHandle(firstThread);
+    ASSERT_TRUE(waitUntil([] { return visiblePins().size() == 1; }, 20000));
+    const HWND first = visiblePins()[0];
+    const DWORD hostId = windowProcessId(first);
+
+    // The host stopped, as a debugger or a system under load stops it.
+    std::vector<HANDLE> stopped;
+    {
+        UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+        THREADENTRY32 entry = {};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry)) {
+            if (entry.th32OwnerProcessID != hostId) continue;
+            HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID);
+            if (thread && SuspendThread(thread) != static_cast<DWORD>(-1)) stopped.push_back(thread);
+        }
+    }
+    ASSERT_FALSE(stopped.empty());
+    const HANDLE secondThread = startSuspended(POINT{300, 500});
+    ResumeThread(secondThread);
+    CloseHandle(secondThread);
+    // Longer than any time limit a hand-over might have had: the second
+    // process must neither host its pin nor give up.
+    EXPECT_FALSE(waitUntil([] { return visiblePins().size() > 1 || windowsOfClass("ZelvikPinHost").size() > 1; },
+                           7000))
+        << "a second host while the first was stopped";
+    EXPECT_EQ(WaitForSingleObject(processes_.back(), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the pin was dropped";
+    for (HANDLE thread : stopped) {
+        ResumeThread(thread);
+        CloseHandle(thread);
+    }
+    ASSERT_TRUE(waitUntil([] { return visiblePins().size() == 2; }, 20000));
+    for (HWND pinned : visiblePins()) EXPECT_EQ(windowProcessId(pinned), hostId);
+    EXPECT_EQ(WaitForSingleObject(processes_.back(), 10000), WAIT_OBJECT_0) << "the handing process runs on";
+    closeAllFrom(first);
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 
 namespace {
 
-StartOptions asTheLauncherStartsIt() {
+StartOptions asTheLauncherStartsIt(HANDLE output) {
     StartOptions options;
+    options.output = output;
     options.program = binPath("region-capture.exe");
     options.directory = binFolder();
     options.minimised = true;
@@ -17,9 +18,9 @@ StartOptions asTheLauncherStartsIt() {
 
 }  // namespace
 
-CaptureSession::CaptureSession(const std::string& arguments)
+CaptureSession::CaptureSession(const std::string& arguments, HANDLE output)
     : ChildProcess(arguments.empty() ? std::string(TOOL_PATH) : TOOL_PATH + (" " + arguments),
-                   asTheLauncherStartsIt()) {}
+                   asTheLauncherStartsIt(output)) {}
 
 bool CaptureSession::overlayHasKeyboard() const { return overlay_ && GetForegroundWindow() == overlay_; }
 

@@ -7,10 +7,12 @@
 
 // The region-capture tool started the way the launcher starts it: command
 // line beginning with the deployed path, minimised show state, the
-// launcher's folder as current directory, no inherited handles.
+// launcher's folder as current directory, no inherited handles; or, as a
+// script starts it, with output, an inheritable handle, as its standard
+// output and error.
 class CaptureSession : public ChildProcess {
 public:
-    explicit CaptureSession(const std::string& arguments = "");
+    explicit CaptureSession(const std::string& arguments = "", HANDLE output = nullptr);
 
     // Waits until the overlay is shown and has the keyboard; null when it never is.
     HWND waitForOverlay();

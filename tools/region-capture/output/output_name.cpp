@@ -45,10 +45,30 @@ bool isDevicePath(const wchar_t* path) {
            (isSeparator(path[3]) || !path[3]) && wcsncmp(path, L"\\\\?\\", 4) != 0;
 }
 
+bool startsWithLetters(const wchar_t* text, const wchar_t* letters) {
+    for (; *letters; ++text, ++letters)
+        if (upper(*text) != *letters) return false;
+    return true;
+}
+
+// After \\?\ the system reads the rest as a name in its object namespace: a
+// drive (C:), UNC\ and a volume (Volume{...}) lead to files; any other folder
+// there (GLOBALROOT\Device\Null, pipe) leads to a device or another object.
+bool isObjectPath(const wchar_t* path) {
+    if (wcsncmp(path, L"\\\\?\\", 4) != 0) return false;
+    const wchar_t* rest = path + 4;
+    const wchar_t* end = rest;
+    while (*end && !isSeparator(*end)) ++end;
+    if (!*end) return false;  // a bare name: judged as a name
+    const bool drive = end - rest >= 2 && rest[1] == L':';
+    const bool share = end - rest == 3 && startsWithLetters(rest, L"UNC");
+    return !drive && !share && !startsWithLetters(rest, L"VOLUME{");
+}
+
 }  // namespace
 
 NameVerdict checkOutputName(const wchar_t* path) {
-    if (isDevicePath(path)) return NameVerdict::Device;
+    if (isDevicePath(path) || isObjectPath(path)) return NameVerdict::Device;
     // The name may follow a drive or the prefix directly: C:NUL.png.
     const wchar_t* name = afterPrefix(path);
     for (const wchar_t* c = name; *c; ++c) {

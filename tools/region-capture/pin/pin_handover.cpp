@@ -2,17 +2,9 @@
 
 #include <string.h>
 
+#include "base/entry_point.h"
+
 namespace {
-
-constexpr DWORD PIN_MAGIC = 0x4E495A50;  // "PZIN"
-
-struct PinHeader {
-    DWORD magic;
-    LONG left;
-    LONG top;
-    LONG width;
-    LONG height;
-};
 
 SIZE_T sectionSize(int width, int height) {
     return sizeof(PinHeader) + static_cast<SIZE_T>(width) * height * sizeof(unsigned);
@@ -31,7 +23,7 @@ UniqueHandle makePinSection(const Picture& picture, const Box& box, Point place)
     MappedView view(MapViewOfFile(section.get(), FILE_MAP_WRITE, 0, 0, size));
     if (!view.get()) return UniqueHandle();
     auto* header = static_cast<PinHeader*>(view.get());
-    *header = PinHeader{PIN_MAGIC, place.x, place.y, taken.width(), taken.height()};
+    *header = PinHeader{PIN_MAGIC, PIN_VERSION, place.x, place.y, taken.width(), taken.height()};
     unsigned* pixels = reinterpret_cast<unsigned*>(header + 1);
     GdiFlush();
     for (int y = 0; y < taken.height(); ++y)
@@ -40,15 +32,33 @@ UniqueHandle makePinSection(const Picture& picture, const Box& box, Point place)
     return section;
 }
 
-bool readPinSection(HANDLE section, Picture& picture, Point& place) {
-    PinHeader header;
+namespace {
+
+// The header of a section that holds a whole pin picture; false for any other
+// section or a handle that is none.
+bool readPinHeader(HANDLE section, PinHeader& header) {
     {
         MappedView view(MapViewOfFile(section, FILE_MAP_READ, 0, 0, sizeof header));
         if (!view.get()) return false;
         header = *static_cast<const PinHeader*>(view.get());
     }
-    if (header.magic != PIN_MAGIC || !canHoldPicture(header.width, header.height)) return false;
+    if (header.magic != PIN_MAGIC || header.version != PIN_VERSION || !canHoldPicture(header.width, header.height))
+        return false;
     // A section smaller than its header says cannot be mapped whole.
+    MappedView whole(MapViewOfFile(section, FILE_MAP_READ, 0, 0, sectionSize(header.width, header.height)));
+    return whole.get() != nullptr;
+}
+
+}  // namespace
+
+bool checkPinSection(HANDLE section) {
+    PinHeader header;
+    return readPinHeader(section, header);
+}
+
+bool readPinSection(HANDLE section, Picture& picture, Point& place) {
+    PinHeader header;
+    if (!readPinHeader(section, header)) return false;
     MappedView view(MapViewOfFile(section, FILE_MAP_READ, 0, 0, sectionSize(header.width, header.height)));
     if (!view.get() || !picture.create(header.width, header.height)) return false;
     const unsigned* pixels = reinterpret_cast<const unsigned*>(static_cast<const PinHeader*>(view.get()) + 1);
@@ -78,11 +88,49 @@ bool handPinOver(HANDLE section) {
     GetWindowThreadProcessId(host, &processId);
     // The keyboard that this process may take goes on to the pin there.
     AllowSetForegroundWindow(processId);
-    DWORD_PTR taken = FALSE;
-    return SendMessageTimeoutW(host, WM_TAKE_PIN, GetCurrentProcessId(), reinterpret_cast<LPARAM>(section),
-                               SMTO_ABORTIFHUNG, 5000, &taken) &&
-           taken;
+    // No time limit: a host that does not answer yet (stopped, or busy) still
+    // hosts every pin, and a second host would leave pins that "close all"
+    // cannot reach. The send returns when the host's thread ends.
+    return SendMessageW(host, WM_TAKE_PIN, GetCurrentProcessId(), reinterpret_cast<LPARAM>(section)) != FALSE;
 }
+
+namespace {
+
+using InitializeAttributes = BOOL(WINAPI*)(LPPROC_THREAD_ATTRIBUTE_LIST, DWORD, DWORD, SIZE_T*);
+using UpdateAttribute = BOOL(WINAPI*)(LPPROC_THREAD_ATTRIBUTE_LIST, DWORD, DWORD_PTR, void*, SIZE_T, void*, SIZE_T*);
+using DeleteAttributes = void(WINAPI*)(LPPROC_THREAD_ATTRIBUTE_LIST);
+
+template <typename Function>
+Function kernelFunction(const char* name) {
+    return entryPoint<Function>(GetModuleHandleW(L"kernel32.dll"), name);
+}
+
+void deleteAttributes(HeapMemory& memory) {
+    const auto remove = kernelFunction<DeleteAttributes>("DeleteProcThreadAttributeList");
+    if (remove) remove(static_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(memory.get()));
+    memory.reset();
+}
+
+// An attribute list that lets the new process inherit only section, in
+// memory; false before Vista, which has none.
+bool onlyInherited(HANDLE& section, HeapMemory& memory) {
+    const auto initialize = kernelFunction<InitializeAttributes>("InitializeProcThreadAttributeList");
+    const auto update = kernelFunction<UpdateAttribute>("UpdateProcThreadAttribute");
+    if (!initialize || !update) return false;
+    SIZE_T size = 0;
+    initialize(nullptr, 1, 0, &size);
+    memory.reset(HeapAlloc(GetProcessHeap(), 0, size));
+    auto* list = static_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(memory.get());
+    if (!list || !initialize(list, 1, 0, &size)) {
+        memory.reset();
+        return false;
+    }
+    if (update(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &section, sizeof section, nullptr, nullptr)) return true;
+    deleteAttributes(memory);
+    return false;
+}
+
+}  // namespace
 
 bool startPinProcess(HANDLE section) {
     // The program's path, however long, then its pin argument: on the heap,
@@ -102,12 +150,26 @@ bool startPinProcess(HANDLE section) {
     lstrcpyW(commandLine, L"\"");
     lstrcatW(commandLine, path);
     lstrcatW(commandLine, tail);
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
+    // No standard handles, and ours not inherited: a pin that holds its
+    // caller's output pipe open keeps a script reading it waiting until the
+    // pin closes. From Vista on the section is the only handle inherited.
+    for (DWORD which = STD_INPUT_HANDLE; which >= STD_ERROR_HANDLE; --which)
+        SetHandleInformation(GetStdHandle(which), HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOEXW startup = {};
+    startup.StartupInfo.cb = sizeof startup.StartupInfo;
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    DWORD flags = 0;
+    HeapMemory attributes;
+    if (onlyInherited(section, attributes)) {
+        startup.StartupInfo.cb = sizeof startup;
+        startup.lpAttributeList = static_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes.get());
+        flags = EXTENDED_STARTUPINFO_PRESENT;
+    }
     PROCESS_INFORMATION process = {};
-    // Handles are inherited: the section is the one handle of ours made inheritable.
-    if (!CreateProcessW(path, commandLine, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
-        return false;
+    const BOOL created =
+        CreateProcessW(path, commandLine, nullptr, nullptr, TRUE, flags, nullptr, nullptr, &startup.StartupInfo, &process);
+    if (attributes.get()) deleteAttributes(attributes);
+    if (!created) return false;
     // The pin takes the keyboard from us, so that Esc reaches it at once.
     AllowSetForegroundWindow(process.dwProcessId);
     const UniqueHandle thread(process.hThread), started(process.hProcess);

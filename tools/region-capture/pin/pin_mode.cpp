@@ -28,8 +28,22 @@ LRESULT CALLBACK hostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 bool runPinMode(HANDLE section, const PinCommands& commands) {
     UniqueHandle owned(section);
-    // One process shows every pin, so that closing them all closes all.
-    if (handPinOver(owned.get())) return true;
+    // Refused here, before any host sees it.
+    if (!checkPinSection(owned.get())) return false;
+    // One process shows every pin, so that closing them all closes all: the
+    // one that owns the mutex. Two pin processes started at once cannot both
+    // find no host and become one.
+    const UniqueHandle hostMutex(CreateMutexW(nullptr, FALSE, PIN_HOST_MUTEX));
+    if (!hostMutex.valid()) return false;
+    for (;;) {
+        const DWORD waited = WaitForSingleObject(hostMutex.get(), 0);
+        if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) break;  // this one hosts
+        if (handPinOver(owned.get())) return true;
+        // The host is still making its window, or its last pin has closed and
+        // it is ending: it owns the mutex until then.
+        WaitForSingleObject(hostMutex.get(), 50);
+        ReleaseMutex(hostMutex.get());  // fails unless the wait took it; the next round takes it again
+    }
     pinCommands = &commands;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW hostClass = {};
@@ -40,8 +54,12 @@ bool runPinMode(HANDLE section, const PinCommands& commands) {
     // Hidden: it takes later pins and owns them all.
     const HWND host =
         CreateWindowExW(0, PIN_HOST_CLASS, nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
-    if (!host || !PinWindow::open(owned.get(), host, commands)) return false;
-    owned.reset();  // the pixels are the pin's now: the section can go
-    PinWindow::runUntilAllClosed();
-    return true;
+    const bool shown = host && PinWindow::open(owned.get(), host, commands);
+    if (shown) {
+        owned.reset();  // the pixels are the pin's now: the section can go
+        PinWindow::runUntilAllClosed();
+    }
+    if (host) DestroyWindow(host);
+    ReleaseMutex(hostMutex.get());
+    return shown;
 }

@@ -38,7 +38,7 @@ const Texts ENGLISH = {
     L"  5  the file could not be written (an existing file is left as it was)\n"
     L"  6  another copy is already choosing a region; it was brought to the front\n"
     L"  7  could not start: the screen could not be taken or no window could be made\n"
-    L"  8  a long capture that is not the whole content (what was joined is kept)",
+    L"  8  a long capture that is not the whole content",
     L"The command line was not understood: %1\nregion-capture --help lists the options.",
     L"unknown argument \"%1\"",
     L"--out needs a file name",
@@ -94,8 +94,8 @@ const Texts ENGLISH = {
     L"Long capture - Enter: copy, Ctrl+S: save, F3: pin, Esc: drop",
     L"The long capture stopped at its limit of %1 pixels.",
     L"The content changed other than by scrolling; the long capture ends there.",
-    L"The content changes by itself; the long capture ends there.",
-    L"The window stopped answering; the long capture ends there.",
+    L"The content changes by itself.",
+    L"The window stopped answering.",
     L"Nothing under the region scrolled.",
     L"The long capture failed: not enough memory, or the screen could not be read.",
 };
@@ -136,7 +136,7 @@ const Texts CHINESE = {
     L"  5  无法写入文件（原有文件保持不变）\n"
     L"  6  已有另一个实例在选择区域，已将其切换到前台\n"
     L"  7  无法启动：无法截取屏幕或无法创建窗口\n"
-    L"  8  长截图不是全部内容（保留已拼接的部分）",
+    L"  8  长截图不是全部内容",
     L"命令行无法识别：%1\nregion-capture --help 列出所有选项。",
     L"未知参数“%1”",
     L"--out 需要一个文件名",
@@ -192,8 +192,8 @@ const Texts CHINESE = {
     L"长截图 - Enter: 复制，Ctrl+S: 保存，F3: 钉住，Esc: 放弃",
     L"长截图已达 %1 像素的长度上限。",
     L"内容的变化不是滚动，长截图到此为止。",
-    L"内容在自行变化，长截图到此为止。",
-    L"窗口停止响应，长截图到此为止。",
+    L"内容在自行变化。",
+    L"窗口停止响应。",
     L"区域下的内容没有滚动。",
     L"长截图失败：内存不足或无法读取屏幕。",
 };

@@ -23,17 +23,19 @@ int monitorDpiAt(Point screenPoint) {
     // Looked up once; shcore stays loaded for the life of the process.
     static bool looked = false;
     static GetDpiForMonitorFn getDpiForMonitor = nullptr;
-    static int fallback = 96;
+    // Set at the first look, not initialised: zeros only keep the tool
+    // without a section of writable data.
+    static int fallback;
     if (!looked) {
         looked = true;
         getDpiForMonitor = entryPoint<GetDpiForMonitorFn>(LoadLibraryW(L"shcore.dll"), "GetDpiForMonitor");
-        if (!getDpiForMonitor) fallback = systemDpi();
+        fallback = getDpiForMonitor ? 96 : systemDpi();
     }
     if (!getDpiForMonitor) return fallback;
     // Asked at every pointer move: the last monitor's DPI is kept with its
     // box, since each lookup costs a tenth of a millisecond under Wine.
     static Box lastMonitor{0, 0, 0, 0};
-    static int lastDpi = 96;
+    static int lastDpi;  // read only inside lastMonitor, which is empty until it is set
     if (lastMonitor.contains(screenPoint)) return lastDpi;
     const POINT point = {screenPoint.x, screenPoint.y};
     const HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);

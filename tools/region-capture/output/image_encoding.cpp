@@ -76,7 +76,11 @@ const CLSID JPEG_ENCODER = {0x557CF401, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00,
 class GdiplusSession {
 public:
     explicit GdiplusSession(HMODULE gdiplus) : shutdown_(entryPoint<ShutdownFn>(gdiplus, "GdiplusShutdown")) {
-        const GdiplusStartupInput input = {1, nullptr, FALSE, TRUE};
+        // Filled in place: a braced initialiser is copied from a template in
+        // the program's writable data, which then needs a section of its own.
+        GdiplusStartupInput input = {};
+        input.version = 1;
+        input.suppressExternalCodecs = TRUE;
         const auto startup = entryPoint<StartupFn>(gdiplus, "GdiplusStartup");
         started_ = startup && shutdown_ && startup(&token_, &input, nullptr) == 0;
     }

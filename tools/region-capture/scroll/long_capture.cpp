@@ -35,22 +35,13 @@ struct StopKeys {
     }
 };
 
-// The window under the region shows itself again before the first grab;
-// one that does not answer at once is left to the capture's own waits.
-void repaintUnder(const Box& region) {
-    const POINT centre = {(region.left + region.right) / 2, (region.top + region.bottom) / 2};
-    const HWND root = GetAncestor(WindowFromPoint(centre), GA_ROOT);
-    DWORD_PTR answer = 0;
-    if (root && SendMessageTimeoutW(root, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &answer))
-        RedrawWindow(root, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-}
-
 }  // namespace
 
 int runLongCapture(const Box& region, const Box& screen, const Picture& shown, int jpegQuality, HWND leaving) {
     ScrollCurtain curtain(region, screen, shown);
+    // The window under the region, uncovered, paints itself again; the
+    // first grab waits for it to settle.
     DestroyWindow(leaving);
-    repaintUnder(region);
     StopKeys keys;
     StopKeys::pressed(&keys);  // forgets presses from before the start
     ScrollSettings settings;

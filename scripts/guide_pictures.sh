@@ -9,6 +9,8 @@
 #   docs/guide-marks.png      the box marked up: a rectangle, an arrow, a
 #                             text and numbered steps
 #   docs/guide-pin.png        the marked box pinned and moved aside on the desktop
+#   docs/guide-long.png       a long capture of Wine's notepad, clicked whole:
+#                             the result window with all of its text
 # The pointer and the keys are given at the X level (xdotool), as by a user.
 # A short run (common.sh) writes the pictures into its own folder.
 set -euo pipefail
@@ -84,3 +86,22 @@ xdotool key F3
 read -r _ pin_x pin_y < <(wait_for_window '"region-capture.exe"' 333x149)
 drag $((pin_x + 160)) $((pin_y + 70)) $((pin_x - 10)) $((pin_y + 220))
 picture guide-pin.png "500x310+$((x - 210))+$((y - 15))"
+
+# A long capture: Wine's notepad with a text longer than its window, clicked
+# whole (title, menu, scroll bar, status bar), then S; the result window
+# shows all of the text, the scroll bar left out.
+xdotool key Escape
+for i in $(seq 1 60); do printf 'Line %02d: the whole text, in one picture.\r\n' "$i"; done >"$work/long.txt"
+"${fixed_layout[@]}" "$wine_loader" notepad "Z:${work//\//\\}\\long.txt" </dev/null >/dev/null 2>&1 &
+read -r notepad _ < <(wait_for_window '"long.txt')
+xdotool windowmove "$notepad" 30 30 windowsize "$notepad" 420 260
+sleep 0.5
+"${fixed_layout[@]}" "$wine_loader" "$PWD/$build_dir/bin/region-capture.exe" </dev/null >/dev/null 2>&1 &
+wait_for_window '"区域截图"' 800x600 >/dev/null
+xdotool mousemove 240 160 click 1
+xdotool key s
+read -r view view_x view_y < <(wait_for_window '"长截图')
+xwininfo -root -tree | grep -E "长截图|long|区域" >&2
+geometry=$(xwininfo -id "$view" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+picture guide-long.png "$geometry+$view_x+$view_y"
+xdotool key Escape

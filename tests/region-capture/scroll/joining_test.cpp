@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Joining, testing::ValuesIn(CASES), [](const test
 // columns: the header as first seen, every content row once, the footer as
 // last seen; the caret may show or not.
 struct Window {
-    bool scrollBar, animatedHeader, changingFooter, caret;
+    bool scrollBar, animatedHeader, changingFooter, caret, linesDifferOnlyAtTheirStart = false;
     int length = 200, height = 40, header = 5, footer = 4;
 
     static constexpr int CONTENT = 16, BAR = 4, EDGE = 1, CARET_X = 5, CARET_ROW = 7, CARET_ROWS = 3;
@@ -174,7 +174,11 @@ struct Window {
     bool caretAt(int contentRow, int x) const {
         return caret && x == CARET_X && contentRow >= CARET_ROW && contentRow < CARET_ROW + CARET_ROWS;
     }
-    unsigned contentPixel(int row, int x) const { return pixelOf(row % 17 == 3 ? 0 : row + 1, x); }
+    unsigned contentPixel(int row, int x) const {
+        // Lines alike but for a number at their start: the middle cannot tell them apart.
+        if (linesDifferOnlyAtTheirStart && x >= 3) return 0x808080;
+        return pixelOf(row % 17 == 3 ? 0 : row + 1, x);
+    }
 
     unsigned pixel(int y, int x, int position, int frame) const {
         if (x >= CONTENT + BAR) return 0x404040;  // the window's edge
@@ -227,6 +231,7 @@ const WindowCase WINDOW_CASES[] = {
     {"a footer that changes with the position", {false, false, true, false}},
     {"a blinking caret", {false, false, false, true}},
     {"all of them at once", {true, true, true, true}},
+    {"lines that differ only at their start, beside a scroll bar", {true, false, false, false, true}},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }

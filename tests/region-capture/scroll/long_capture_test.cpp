@@ -289,6 +289,12 @@ protected:
 
 TEST_F(RegionCaptureLongCaptureOfAVideo, EscInTheFirstWaitStopsItWithTheFirstScreen) {
     pressKey('S');
+    // The first grab of such content waits its longest (1.5 s): Esc as soon
+    // as the dimmed screen around the region shows.
+    ASSERT_TRUE(waitUntil([&] {
+        pumpMessages();
+        return session_->visibleWindow("ZelvikScrollCurtain") != nullptr;
+    }));
     pressKey(VK_ESCAPE);
     const HWND view = waitForResult([] {});
     ASSERT_NE(view, nullptr) << "no result window";

@@ -38,12 +38,18 @@ struct StopKeys {
 }  // namespace
 
 int runLongCapture(const Box& region, const Box& screen, const Picture& shown, int jpegQuality, HWND leaving) {
-    ScrollCurtain curtain(region, screen, shown);
-    // The window under the region, uncovered, paints itself again; the
-    // first grab waits for it to settle.
-    DestroyWindow(leaving);
+    // Presses from before the start are forgotten (the click on the
+    // toolbar's button); any from the moment something shows are stops.
     StopKeys keys;
-    StopKeys::pressed(&keys);  // forgets presses from before the start
+    StopKeys::pressed(&keys);
+    ScrollCurtain curtain(region, screen, shown);
+    // The window under the region, uncovered, paints itself again (the
+    // first grab waits for it to settle) and gets the keyboard from the
+    // overlay: the system gives the wheel to the window with the keyboard
+    // (Wine, Windows before 10), and one that lost it takes no wheel.
+    DestroyWindow(leaving);
+    const POINT centre = {(region.left + region.right) / 2, (region.top + region.bottom) / 2};
+    SetForegroundWindow(GetAncestor(WindowFromPoint(centre), GA_ROOT));
     ScrollSettings settings;
     settings.region = region;
     settings.stopRequested = StopKeys::pressed;

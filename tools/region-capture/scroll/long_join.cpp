@@ -35,9 +35,16 @@ LongJoin::Step LongJoin::add(const GrabView& next, int notches) {
         // The middle half of the region finds the first shift, clear of
         // what stands at its sides; the columns that follow that shift are
         // the content's from then on.
+        // Where the middle half cannot tell (lines that differ only at their
+        // start or end), the left or right three quarters (clear of a scroll
+        // bar on the other side), then the whole width.
         const int quarter = width_ / 4;
-        const GrabMatch middle = width_ - 2 * quarter > 0 ? matchOver(last, next, quarter, width_ - quarter, expected)
-                                                          : matchOver(last, next, 0, width_, expected);
+        const int bands[][2] = {{quarter, width_ - quarter}, {0, width_ - quarter}, {quarter, width_}, {0, width_}};
+        GrabMatch middle = {};
+        for (const auto& band : bands) {
+            middle = matchOver(last, next, band[0], band[1], expected);
+            if (middle.kind == GrabMatch::Moved) break;
+        }
         if (middle.kind == GrabMatch::Still) return Step::Still;
         if (middle.kind == GrabMatch::Lost) return Step::Lost;
         movingColumns(last, next, middle, left, right);

@@ -28,6 +28,8 @@ constexpr DWORD NOT_ANSWERING_MS = 5000;
 // Several notches at once may move the content by this share of its rows.
 constexpr int STEP_NUMERATOR = 2, STEP_DENOMINATOR = 3;
 constexpr int MOST_NOTCHES = 10;
+// Turns the wheel may take before the content first moves.
+constexpr int FIRST_TURNS = 3;
 
 bool copyScreen(const Picture& picture, const Box& box) {
     WindowDc screen(nullptr);
@@ -217,10 +219,14 @@ ScrollEnd scrollAndJoin(Scroller& scroller, LongJoin& join, Point centre) {
     if (wait == Wait::Failed || !join.start(viewOf(scroller.last()))) return ScrollEnd::Failed;
     if (wait != Wait::Done) return endOfWait(wait);
     bool firstUnsettled = scroller.unsettled();
+    // A turn can be lost while the windows above the region go (the
+    // overlay's): nothing scrolled is said only after a few.
+    int turnsLeftUnseen = FIRST_TURNS;
     for (;;) {
         const int notches = notchesFor(join);
         wait = scroller.scrolled(centre, notches);
         if (wait != Wait::Done) return endOfWait(wait);
+        if (scroller.unchanged() && !join.joined() && --turnsLeftUnseen > 0) continue;
         if (scroller.unchanged()) return join.joined() ? ScrollEnd::Ended : ScrollEnd::NotScrolled;
         switch (join.add(viewOf(scroller.next()), notches)) {
         case LongJoin::Step::Joined:

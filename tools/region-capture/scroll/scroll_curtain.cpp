@@ -21,7 +21,7 @@ ScrollCurtain::ScrollCurtain(const Box& region, const Box& screen, const Picture
         {screen.left, region.top, region.left, region.bottom},
         {region.right, region.top, screen.right, region.bottom},
     };
-    const DWORD style = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
+    const DWORD style = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
     for (int i = 0; i < 4; ++i) {
         const Box& p = pieces[i];
         if (p.width() <= 0 || p.height() <= 0) continue;
@@ -31,11 +31,6 @@ ScrollCurtain::ScrollCurtain(const Box& region, const Box& screen, const Picture
     }
     for (HWND piece : pieces_)
         if (piece) UpdateWindow(piece);
-    // The keyboard stays with this program (Esc is seen wherever the
-    // system tells of keys only to the window that has them); the wheel
-    // that the system then sends here goes on to the region's window.
-    for (HWND piece : pieces_)
-        if (piece && SetForegroundWindow(piece)) break;
 }
 
 void ScrollCurtain::close() {

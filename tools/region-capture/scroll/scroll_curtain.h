@@ -10,7 +10,7 @@
 // with a frame just outside the region. Nothing of it is in the region; a
 // click anywhere else meets a window of this thread, which the capture
 // sees as a stop even where the system would not tell it of a click on
-// another program (the desktop under Wine). It takes the keyboard.
+// another program (the desktop under Wine). It never takes the keyboard.
 class ScrollCurtain {
 public:
     // shown: the virtual screen (screen) as the curtain shows it.

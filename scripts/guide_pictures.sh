@@ -87,21 +87,20 @@ read -r _ pin_x pin_y < <(wait_for_window '"region-capture.exe"' 333x149)
 drag $((pin_x + 160)) $((pin_y + 70)) $((pin_x - 10)) $((pin_y + 220))
 picture guide-pin.png "500x310+$((x - 210))+$((y - 15))"
 
-# A long capture: Wine's notepad with a text longer than its window, clicked
-# whole (title, menu, scroll bar, status bar), then S; the result window
-# shows all of the text, the scroll bar left out.
+# A long capture: Wine's notepad with a text longer than its window, taken
+# over its whole window (title, menu, scroll bar, status bar): the picture
+# holds all of the text, the scroll bar left out.
 xdotool key Escape
-for i in $(seq 1 60); do printf 'Line %02d: the whole text, in one picture.\r\n' "$i"; done >"$work/long.txt"
+words=(the long capture scrolls the window and joins every line into one picture)
+for i in $(seq 1 40); do
+  printf '%02d %s %s %s %s\r\n' "$i" "${words[i % 13]}" "${words[(i * 3) % 13]}" "${words[(i * 5) % 13]}" "${words[(i * 7) % 13]}"
+done >"$work/long.txt"
 "${fixed_layout[@]}" "$wine_loader" notepad "Z:${work//\//\\}\\long.txt" </dev/null >/dev/null 2>&1 &
 read -r notepad _ < <(wait_for_window '"long.txt')
-xdotool windowmove "$notepad" 30 30 windowsize "$notepad" 420 260
-sleep 0.5
-"${fixed_layout[@]}" "$wine_loader" "$PWD/$build_dir/bin/region-capture.exe" </dev/null >/dev/null 2>&1 &
-wait_for_window '"区域截图"' 800x600 >/dev/null
-xdotool mousemove 240 160 click 1
-xdotool key s
-read -r view view_x view_y < <(wait_for_window '"长截图')
-xwininfo -root -tree | grep -E "长截图|long|区域" >&2
-geometry=$(xwininfo -id "$view" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-picture guide-long.png "$geometry+$view_x+$view_y"
-xdotool key Escape
+xdotool windowmove "$notepad" 30 30 windowsize "$notepad" 300 220 windowactivate --sync "$notepad"
+settled_screenshot "$work/notepad.png"
+read -r _ notepad_x notepad_y < <(wait_for_window '"long.txt')
+"${fixed_layout[@]}" "$wine_loader" "$PWD/$build_dir/bin/region-capture.exe" --scroll \
+  --region "$notepad_x,$notepad_y,300,220" --out "Z:${work//\//\\}\\long.png" </dev/null >/dev/null 2>&1
+cp "$work/long.png" "$(output_file docs/guide-long.png)"
+echo "Picture: $(output_file docs/guide-long.png)"

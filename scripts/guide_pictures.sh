@@ -9,8 +9,8 @@
 #   docs/guide-marks.png      the box marked up: a rectangle, an arrow, a
 #                             text and numbered steps
 #   docs/guide-pin.png        the marked box pinned and moved aside on the desktop
-#   docs/guide-long.png       a long capture of Wine's notepad, clicked whole:
-#                             the result window with all of its text
+#   docs/guide-long.png       a long capture of Wine's notepad over its whole
+#                             window: all of its text in one picture
 # The pointer and the keys are given at the X level (xdotool), as by a user.
 # A short run (common.sh) writes the pictures into its own folder.
 set -euo pipefail

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "support/waiting.h"
 #include "support/window_search.h"
 
 namespace {
@@ -87,7 +86,7 @@ bool ChildProcess::running() const {
 
 DWORD ChildProcess::waitForExit(DWORD deadlineMs) {
     if (!process_.valid()) return STILL_ACTIVE;
-    if (WaitForSingleObject(process_.get(), stretchedDeadline(deadlineMs)) != WAIT_OBJECT_0) return STILL_ACTIVE;
+    if (WaitForSingleObject(process_.get(), deadlineMs) != WAIT_OBJECT_0) return STILL_ACTIVE;
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(process_.get(), &code);
     return code;

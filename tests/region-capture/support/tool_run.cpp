@@ -87,13 +87,12 @@ ToolRun runTool(const std::wstring& arguments, const RunSettings& settings) {
     const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_SHOW, nullptr, windowShown,
                                                created.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
     const DWORD start = GetTickCount();
-    const DWORD deadline = stretchedDeadline(settings.deadlineMs);
     ResumeThread(thread.get());
     if (settings.afterStart) settings.afterStart();
     int seenByPolling = 0;
     for (;;) {
         const DWORD waited = GetTickCount() - start;
-        if (waited > deadline) break;
+        if (waited > settings.deadlineMs) break;
         const DWORD result = MsgWaitForMultipleObjects(1, &created.hProcess, FALSE, 10, QS_ALLINPUT);
         pumpMessages();
         drain(output.read.get(), run.output);

@@ -27,17 +27,11 @@ output_file() {
   if short_run; then echo "$ZELVIK_SHORT_RUN/${1//\//-}"; else echo "$PWD/$1"; fi
 }
 
-# The build whose tests run here is configured with every test, and fails to
-# configure when a tool of theirs is missing. The shipped 32-bit build, where
-# it is not that build, is configured without tests: nothing here runs them.
+# A build with every test; it fails to configure when a tool of theirs is
+# missing.
 configure_build() {
-  local preset=$1 folder=$2 tests=$3 options
-  if [ "$tests" = with-tests ]; then
-    options=(-DBUILD_TESTING=ON -DZELVIK_REQUIRE_TESTS=ON)
-  else
-    options=(-DBUILD_TESTING=OFF -DZELVIK_REQUIRE_TESTS=OFF)
-  fi
-  # Configured once, and again only when the tests are wanted otherwise.
+  local preset=$1 folder=$2 options=(-DBUILD_TESTING=ON -DZELVIK_REQUIRE_TESTS=ON)
+  # Configured once, and again only where the tests were left out.
   local option cache=$folder/CMakeCache.txt configured=1
   for option in "${options[@]}"; do
     grep -qx "${option#-D}" <(sed 's/:[A-Z]*=/=/' "$cache" 2>/dev/null) || configured=
@@ -45,17 +39,17 @@ configure_build() {
   [ -n "$configured" ] || cmake --preset "$preset" "${options[@]}" >/dev/null
 }
 
+# The shipped 32-bit build has every test on every machine: where the 64-bit
+# build is the one that runs here, the 32-bit test programs are still built
+# (a link failure of theirs shows), and the shipped programs' own tests
+# (Shipped.*) run from there.
 configure_all() {
-  if [ "$ZELVIK_ARCH" = i686 ]; then
-    configure_build mingw build with-tests
-  else
-    configure_build mingw build programs-only
-    configure_build mingw-x64 build/x64 with-tests
-  fi
+  configure_build mingw build
+  [ "$ZELVIK_ARCH" = i686 ] || configure_build mingw-x64 build/x64
 }
 
-# The shipped 32-bit programs, and where they are not the build that runs
-# here, that build with its tests.
+# The shipped 32-bit programs with their tests, and where they are not the
+# build that runs here, that build with its tests.
 build_all() {
   configure_all
   cmake --build --preset mingw

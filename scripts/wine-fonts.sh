@@ -33,18 +33,36 @@ font_settings() {
 # and misses them, so the prefix's Fonts folder gets a copy.
 wine_fonts_folder=/usr/share/wine/fonts
 
+# The settings as a registry file (UTF-8 here; Wine reads it as UTF-16).
+font_settings_file() {
+  local key name type data previous=
+  echo 'Windows Registry Editor Version 5.00'
+  while IFS=$'\t' read -r key name type data; do
+    key=${key/#HKLM/HKEY_LOCAL_MACHINE} key=${key/#HKCU/HKEY_CURRENT_USER}
+    [ "$key" = "$previous" ] || printf '\n[%s]\n' "$key"
+    previous=$key
+    case $type in
+      REG_SZ) printf '"%s"="%s"\n' "$name" "$data" ;;
+      # UTF-16 strings, each ended by a null, and a null after the last.
+      REG_MULTI_SZ) printf '"%s"=hex(7):%s\n' "$name" \
+        "$(printf '%s\0\0' "$data" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -s ' \n' ',' | sed 's/^,//; s/,$//')" ;;
+    esac
+  done < <(font_settings)
+}
+
 # Gives $WINEPREFIX Wine's fonts, and writes the settings into it once and
-# again whenever they change.
+# again whenever they change: one import, as every Wine program started costs
+# tens of seconds where 32-bit Wine runs emulated.
 apply_font_settings() {
   mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
   cp -n "$wine_fonts_folder"/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   local stamp=$WINEPREFIX/.zelvik-font-settings wanted
   wanted=$(font_settings | md5sum | cut -d' ' -f1)
   [ "$(cat "$stamp" 2>/dev/null)" = "$wanted" ] && return 0
-  local key name type data
-  while IFS=$'\t' read -r key name type data; do
-    "${fixed_layout[@]}" "$wine_loader" reg add "$key" /v "$name" /t "$type" /d "$data" /f >/dev/null 2>&1 </dev/null ||
-      { echo "Could not set the font setting $name in $WINEPREFIX" >&2; return 1; }
-  done < <(font_settings)
+  local file=$WINEPREFIX/drive_c/zelvik-font-settings.reg
+  { printf '\xff\xfe'; font_settings_file | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE; } >"$file"
+  "${fixed_layout[@]}" "$wine_loader" reg import 'C:\zelvik-font-settings.reg' >/dev/null 2>&1 </dev/null ||
+    { echo "Could not import the font settings into $WINEPREFIX" >&2; rm -f "$file"; return 1; }
+  rm -f "$file"
   echo "$wanted" > "$stamp"
 }

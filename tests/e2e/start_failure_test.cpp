@@ -4,6 +4,7 @@
 
 #include "launcher_fixture.h"
 #include "platform/files.h"
+#include "win32/entry_point.h"
 
 namespace {
 
@@ -11,8 +12,7 @@ namespace {
 class MainWindowRefusal {
 public:
     MainWindowRefusal() : library_(LoadLibraryA(binPath("refuse_main_window.dll").c_str())) {
-        const HOOKPROC refuse =
-            reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(library_.get(), "refuseMainWindow")));
+        const HOOKPROC refuse = entryPoint<HOOKPROC>(library_.get(), "refuseMainWindow");
         if (refuse) hook_ = SetWindowsHookExA(WH_CBT, refuse, library_.get(), 0);
     }
     ~MainWindowRefusal() {

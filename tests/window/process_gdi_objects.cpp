@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "win32/entry_point.h"
+
 namespace {
 
 // Wine's entry of the table (include/ntgdi.h), 24 bytes in every build.
@@ -32,8 +34,7 @@ using QueryInformationProcess = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*)
 }  // namespace
 
 long processGdiObjects(HANDLE process) {
-    const auto query = reinterpret_cast<QueryInformationProcess>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+    const auto query = entryPoint<QueryInformationProcess>(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess");
     BasicInformation basic = {};
     if (query == nullptr || query(process, 0, &basic, sizeof basic, nullptr) != 0) return -1;
     void* table = nullptr;

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "base/entry_point.h"
 #include "base/rect_conversion.h"
+#include "win32/entry_point.h"
 #include "win32/gdi.h"
 
 namespace {

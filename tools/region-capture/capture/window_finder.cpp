@@ -1,7 +1,7 @@
 #include "capture/window_finder.h"
 
-#include "base/entry_point.h"
 #include "base/rect_conversion.h"
+#include "win32/entry_point.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <commdlg.h>
 
-#include "base/entry_point.h"
+#include "win32/entry_point.h"
 #include "win32/handles.h"
 
 namespace {

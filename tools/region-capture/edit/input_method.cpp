@@ -2,7 +2,7 @@
 
 #include <imm.h>
 
-#include "base/entry_point.h"
+#include "win32/entry_point.h"
 
 namespace {
 using GetContextFn = HIMC(WINAPI*)(HWND);

@@ -3,7 +3,7 @@
 #include <objidl.h>
 #include <string.h>
 
-#include "base/entry_point.h"
+#include "win32/entry_point.h"
 
 namespace {
 

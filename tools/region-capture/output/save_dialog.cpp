@@ -3,10 +3,10 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
-#include "base/entry_point.h"
 #include "base/geometry.h"
 #include "output/image_format.h"
 #include "base/texts.h"
+#include "win32/entry_point.h"
 #include "win32/handles.h"
 
 namespace {

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "capture_session.h"
 #include "support/child_process.h"
+#include "support/input.h"
 #include "support/image.h"
 #include "support/waiting.h"
 #include "test_images.h"
@@ -54,22 +56,46 @@ Image shownAt(const RECT& region, HWND scrolled, int end) {
     return seen;
 }
 
-// Takes the region unattended and checks the picture: narrower than the
-// region (the scroll bar left out), its top half a screen as the window
-// shows its start, its bottom half a screen as the window shows its end.
-// Returns the picture.
-Image takeAndCheck(const RECT& region, HWND scrolled) {
-    const Image first = shownAt(region, scrolled, SB_TOP);
+// The picture taken unattended, with --scroll.
+Image takenUnattended(const RECT& region) {
     const std::wstring path = temporaryFolder() + L"foreign window.bmp";
     removeFile(path);
-    const int width = region.right - region.left, height = region.bottom - region.top;
     const ToolRun run = runTool(L"--scroll --region " + std::to_wstring(region.left) + L"," +
-                                    std::to_wstring(region.top) + L"," + std::to_wstring(width) + L"," +
-                                    std::to_wstring(height) + L" --out " + quoted(path),
+                                    std::to_wstring(region.top) + L"," + std::to_wstring(region.right - region.left) +
+                                    L"," + std::to_wstring(region.bottom - region.top) + L" --out " + quoted(path),
                                 RunSettings{nullptr, 120000});
     EXPECT_EQ(run.exitCode, 0u) << run.error;
     const Image got = imageFromBmpBytes(readFileBytes(path));
     removeFile(path);
+    return got;
+}
+
+// The picture taken as a user takes it: the tool started, the window
+// clicked (which chooses it whole), S, and Enter in the result window.
+Image takenByAClickAndS(const RECT& region) {
+    CaptureSession session;
+    EXPECT_NE(session.waitForOverlay(), nullptr);
+    clickAt(POINT{(region.left + region.right) / 2, (region.top + region.bottom) / 2});
+    pressKey('S');
+    HWND view = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (view = session.visibleWindow("ZelvikLongView")) != nullptr; }, 60000))
+        << "no result window";
+    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == view; })) << "the result has not the keyboard";
+    pressKey(VK_RETURN);
+    EXPECT_EQ(session.waitForExit(), 0u);
+    return clipboardDib();
+}
+
+using Taking = Image (*)(const RECT& region);
+
+// Takes the region and checks the picture: narrower than the region (the
+// scroll bar left out), its top half a screen as the window shows its
+// start, its bottom half a screen as the window shows its end. Returns
+// the picture.
+Image takeAndCheck(const RECT& region, HWND scrolled, Taking take = takenUnattended) {
+    const Image first = shownAt(region, scrolled, SB_TOP);
+    const int width = region.right - region.left, height = region.bottom - region.top;
+    const Image got = take(region);
     const Image last = shownAt(region, scrolled, SB_BOTTOM);
     EXPECT_LT(got.width, width) << "the scroll bar is in the picture";
     EXPECT_GT(got.height, height) << "only one screen";
@@ -112,7 +138,21 @@ RECT windowOnScreen(HWND window) {
     return box;
 }
 
-TEST(RegionCaptureLongCaptureOfWineNotepad, TakesTheWholeTextExactlyOverTheWholeWindow) {
+struct TakingCase {
+    const char* name;
+    Taking take;
+};
+
+const TakingCase TAKINGS[] = {
+    {"unattended", takenUnattended},
+    {"clicked and S", takenByAClickAndS},
+};
+
+void PrintTo(const TakingCase& c, std::ostream* out) { *out << c.name; }
+
+class RegionCaptureLongCaptureOfWineNotepad : public testing::TestWithParam<TakingCase> {};
+
+TEST_P(RegionCaptureLongCaptureOfWineNotepad, TakesTheWholeTextExactlyOverTheWholeWindow) {
     const std::wstring file = temporaryFolder() + L"long text.txt";
     {
         std::ofstream text(utf8(file), std::ios::binary);
@@ -128,7 +168,7 @@ TEST(RegionCaptureLongCaptureOfWineNotepad, TakesTheWholeTextExactlyOverTheWhole
     }, 20000));
     SetForegroundWindow(window);
     const RECT region = windowOnScreen(window);
-    const Image got = takeAndCheck(region, edit);
+    const Image got = takeAndCheck(region, edit, GetParam().take);
     // Whole lines scrolled: the picture is the first screen and as many
     // lines more as the window's first line at the end is down.
     const int lineHeight = HIWORD(SendMessageW(edit, EM_POSFROMCHAR, SendMessageW(edit, EM_LINEINDEX, 1, 0), 0)) -
@@ -141,6 +181,14 @@ TEST(RegionCaptureLongCaptureOfWineNotepad, TakesTheWholeTextExactlyOverTheWhole
     notepad.waitForExit(10000);
     removeFile(file);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, RegionCaptureLongCaptureOfWineNotepad, testing::ValuesIn(TAKINGS),
+                         [](const testing::TestParamInfo<TakingCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
 
 TEST(RegionCaptureLongCaptureOfWinefile, TakesTheWholeFolderTree) {
     ChildProcess winefile("winefile.exe");

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "base/entry_point.h"
+#include "win32/entry_point.h"
 #include "base/wide_text.h"
 #include "win32/handles.h"
 

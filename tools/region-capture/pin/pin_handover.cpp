@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "base/entry_point.h"
+#include "win32/entry_point.h"
 
 namespace {
 

@@ -49,8 +49,12 @@ TEST_F(Launcher, OddPressesCaptureEvenPressesRearmAndEveryPressMinimises) {
     int number = 1;
     for (const Press& press : presses) {
         SCOPED_TRACE("press " + std::to_string(number++));
-        ShowWindow(launcher.main(), SW_RESTORE);
-        ASSERT_TRUE(waitUntil([&] { return !IsIconic(launcher.main()) && shownOnScreen(launcher.main(), true); }));
+        // Asked again while it stays minimised: a restore asked of another
+        // program's window while the window manager is busy was seen lost.
+        ASSERT_TRUE(waitUntil([&] {
+            if (IsIconic(launcher.main())) ShowWindow(launcher.main(), SW_RESTORE);
+            return !IsIconic(launcher.main()) && shownOnScreen(launcher.main(), true);
+        }));
         recorder->clear();
         pressF2(press.stateAfter);
         EXPECT_TRUE(IsIconic(launcher.main()));

@@ -117,9 +117,9 @@ const JoinCase CASES[] = {
 
 void PrintTo(const JoinCase& c, std::ostream* out) { *out << c.name; }
 
-class Joining : public testing::TestWithParam<JoinCase> {};
+class RegionCaptureJoining : public testing::TestWithParam<JoinCase> {};
 
-TEST_P(Joining, GivesTheHeaderTheWholeContentAndTheFooterOnce) {
+TEST_P(RegionCaptureJoining, GivesTheHeaderTheWholeContentAndTheFooterOnce) {
     const JoinCase& c = GetParam();
     const Scene& scene = c.scene;
     LongJoin join(WIDTH, scene.height, 30000);
@@ -150,7 +150,7 @@ TEST_P(Joining, GivesTheHeaderTheWholeContentAndTheFooterOnce) {
                                << picture.height();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Joining, testing::ValuesIn(CASES), [](const testing::TestParamInfo<JoinCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, RegionCaptureJoining, testing::ValuesIn(CASES), [](const testing::TestParamInfo<JoinCase>& info) {
     std::string name;
     for (const char* p = info.param.name; *p; ++p) name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
@@ -236,9 +236,9 @@ const WindowCase WINDOW_CASES[] = {
 
 void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
 
-class JoiningAWindow : public testing::TestWithParam<WindowCase> {};
+class RegionCaptureJoiningAWindow : public testing::TestWithParam<WindowCase> {};
 
-TEST_P(JoiningAWindow, KeepsTheContentWholeAndLeavesOutWhatDoesNotScroll) {
+TEST_P(RegionCaptureJoiningAWindow, KeepsTheContentWholeAndLeavesOutWhatDoesNotScroll) {
     const Window& window = GetParam().window;
     const int width = window.width();
     LongJoin join(width, window.height, 30000);
@@ -263,7 +263,7 @@ TEST_P(JoiningAWindow, KeepsTheContentWholeAndLeavesOutWhatDoesNotScroll) {
     EXPECT_TRUE(got == wanted) << "first wrong row " << firstDifferentRow(got, wanted, Window::CONTENT) << " of " << picture.height();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JoiningAWindow, testing::ValuesIn(WINDOW_CASES),
+INSTANTIATE_TEST_SUITE_P(Cases, RegionCaptureJoiningAWindow, testing::ValuesIn(WINDOW_CASES),
                          [](const testing::TestParamInfo<WindowCase>& info) {
                              std::string name;
                              for (const char* p = info.param.name; *p; ++p)
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JoiningAWindow, testing::ValuesIn(WINDOW_CASES),
                          });
 
 // Only a caret blinking where the content stopped: the end, not a lost join.
-TEST(JoiningAWindowAtItsEnd, ACaretThatBlinksIsNoMove) {
+TEST(RegionCaptureJoiningAWindowAtItsEnd, ACaretThatBlinksIsNoMove) {
     Window window{false, false, false, true};
     window.length = window.band();  // the content fits: it never moves
     const int width = window.width();
@@ -282,7 +282,7 @@ TEST(JoiningAWindowAtItsEnd, ACaretThatBlinksIsNoMove) {
     EXPECT_EQ(join.add(GrabView{blinked.data(), width, window.height, width}), LongJoin::Step::Still);
 }
 
-TEST(JoiningLimits, StopsBeforeTheLengthLimitWithEverythingTakenSoFar) {
+TEST(RegionCaptureJoiningLimits, StopsBeforeTheLengthLimitWithEverythingTakenSoFar) {
     const Scene scene = {distinct, 200, 30, 4, 3};
     LongJoin join(WIDTH, scene.height, 60);
     std::vector<unsigned> grab = scene.grab(0);
@@ -299,7 +299,7 @@ TEST(JoiningLimits, StopsBeforeTheLengthLimitWithEverythingTakenSoFar) {
     EXPECT_TRUE(pixelsOf(picture) == scene.longPicture(position));
 }
 
-TEST(JoiningLimits, LeavesOutAGrabThatDoesNotJoin) {
+TEST(RegionCaptureJoiningLimits, LeavesOutAGrabThatDoesNotJoin) {
     const Scene scene = {distinct, 200, 30, 4, 3};
     const Scene other = {repeatedPairs, 200, 30, 4, 3};
     const struct {

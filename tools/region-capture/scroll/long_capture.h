@@ -9,7 +9,6 @@
 // as the overlay showed it) while the window under the region scrolls (Esc
 // or a click anywhere stops it, keeping what was taken), then the result in
 // a window of its own. leaving: the window of ours that had the keyboard
-// (the overlay), destroyed once the cover has it, so that the keyboard
-// stays with this program and its result window can have it. Returns the
-// exit code.
+// (the overlay), destroyed once the curtain is up; the window under the
+// region then gets the keyboard. Returns the exit code.
 int runLongCapture(const Box& region, const Box& screen, const Picture& shown, int jpegQuality, HWND leaving);

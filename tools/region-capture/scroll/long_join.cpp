@@ -33,11 +33,10 @@ LongJoin::Step LongJoin::add(const GrabView& next, int notches) {
     int left = left_, right = right_;
     if (!joined_) {
         // The middle half of the region finds the first shift, clear of
-        // what stands at its sides; the columns that follow that shift are
-        // the content's from then on.
-        // Where the middle half cannot tell (lines that differ only at their
-        // start or end), the left or right three quarters (clear of a scroll
-        // bar on the other side), then the whole width.
+        // what stands at its sides; where it cannot tell (lines that differ
+        // only at their start or end), the left or right three quarters
+        // (clear of a scroll bar on the other side), then the whole width.
+        // The columns that follow that shift are the content's from then on.
         const int quarter = width_ / 4;
         const int bands[][2] = {{quarter, width_ - quarter}, {0, width_ - quarter}, {quarter, width_}, {0, width_}};
         GrabMatch middle = {};

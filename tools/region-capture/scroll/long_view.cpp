@@ -40,8 +40,9 @@ bool LongView::show(const wchar_t* note) {
     int x = place_.x, y = work.top;
     if (x + width > work.right) x = work.right - width;
     if (x < work.left) x = work.left;
-    window_ = CreateWindowExW(WS_EX_TOPMOST, VIEW_CLASS, note && *note ? note : texts().longViewTitle, VIEW_STYLE, x, y, width, height,
-                              nullptr, nullptr, instance, this);
+    const wchar_t* title = note && *note ? note : texts().longViewTitle;
+    window_ = CreateWindowExW(WS_EX_TOPMOST, VIEW_CLASS, title, VIEW_STYLE, x, y, width, height, nullptr, nullptr,
+                              instance, this);
     if (!window_) return false;
     layOut();
     ShowWindow(window_, SW_SHOW);

@@ -51,11 +51,9 @@ bool samePixels(const Picture& a, const Picture& b, const Box& box) {
 GrabView viewOf(const Picture& picture) { return GrabView{picture.row(0), picture.width(), picture.height(), picture.width()}; }
 
 // Paints and the like; input must not reach a window of ours while the
-// capture runs. Esc or a button pressed on a window of ours (the keyboard
-// is ours) is a stop, and true is returned. A wheel turn that the system
-// gave to the window of ours with the keyboard (as Windows before 10 does)
-// goes on to the window under the pointer.
-bool pumpMessages(Point pointer) {
+// capture runs. Esc or a button pressed on a window of ours (the curtain,
+// or the overlay before it went) is a stop, and true is returned.
+bool pumpMessages() {
     bool stop = false;
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -63,16 +61,7 @@ bool pumpMessages(Point pointer) {
         if ((m == WM_KEYDOWN && message.wParam == VK_ESCAPE) || m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN ||
             m == WM_MBUTTONDOWN)
             stop = true;
-        if (message.message == WM_MOUSEWHEEL) {
-            const HWND under = WindowFromPoint(POINT{pointer.x, pointer.y});
-            DWORD process = 0;
-            GetWindowThreadProcessId(under, &process);
-            if (under && process != GetCurrentProcessId())
-                PostMessageW(under, WM_MOUSEWHEEL, message.wParam, message.lParam);
-            continue;
-        }
-        const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
-                           (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
+        const bool input = (m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST);
         if (!input) DispatchMessageW(&message);
     }
     return stop;
@@ -110,9 +99,9 @@ public:
     // After notches: Done with the settled grab in next(), once the watched
     // part of the region changed; unchanged() tells when it stayed as it
     // was while the window kept answering.
-    Wait scrolled(Point centre, int notches) {
+    Wait scrolled(int notches) {
         unchanged_ = false;
-        turnWheel(centre, notches);
+        turnWheel(centre_, notches);
         const DWORD start = GetTickCount();
         for (int looks = 0;; ++looks) {
             const Wait wait = look();
@@ -174,7 +163,7 @@ private:
         answering_ = !target_ || SendMessageTimeoutW(target_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, ANSWER_WAIT_MS, &answer);
         if (answering_) lastAnswer_ = GetTickCount();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, POLL_MS, QS_ALLINPUT);
-        if (pumpMessages(centre_)) return Wait::Stopped;
+        if (pumpMessages()) return Wait::Stopped;
         if (settings_.stopRequested && settings_.stopRequested(settings_.context)) return Wait::Stopped;
         if (since(lastAnswer_) >= NOT_ANSWERING_MS) return Wait::NotAnswering;
         return Wait::Done;
@@ -213,18 +202,18 @@ int notchesFor(const LongJoin& join) {
     return notches < 1 ? 1 : notches > MOST_NOTCHES ? MOST_NOTCHES : notches;
 }
 
-ScrollEnd scrollAndJoin(Scroller& scroller, LongJoin& join, Point centre) {
+ScrollEnd scrollAndJoin(Scroller& scroller, LongJoin& join) {
     // Stopped while the first grab settles, it is kept as it is.
     Wait wait = scroller.takeFirst();
     if (wait == Wait::Failed || !join.start(viewOf(scroller.last()))) return ScrollEnd::Failed;
     if (wait != Wait::Done) return endOfWait(wait);
     bool firstUnsettled = scroller.unsettled();
-    // A turn can be lost while the windows above the region go (the
-    // overlay's): nothing scrolled is said only after a few.
+    // A first turn that shows nothing may have gone astray: nothing
+    // scrolled is said only after a few.
     int turnsLeftUnseen = FIRST_TURNS;
     for (;;) {
         const int notches = notchesFor(join);
-        wait = scroller.scrolled(centre, notches);
+        wait = scroller.scrolled(notches);
         if (wait != Wait::Done) return endOfWait(wait);
         if (scroller.unchanged() && !join.joined() && --turnsLeftUnseen > 0) continue;
         if (scroller.unchanged()) return join.joined() ? ScrollEnd::Ended : ScrollEnd::NotScrolled;
@@ -255,7 +244,7 @@ ScrollEnd captureScrolling(const ScrollSettings& settings, Picture& result) {
     if (!scroller.prepare()) return ScrollEnd::Failed;
     POINT pointer;
     const bool hadPointer = GetCursorPos(&pointer) != 0;
-    const ScrollEnd end = scrollAndJoin(scroller, join, centre);
+    const ScrollEnd end = scrollAndJoin(scroller, join);
     if (hadPointer) SetCursorPos(pointer.x, pointer.y);
     // Stopped before the first grab: nothing to keep.
     if (end == ScrollEnd::Failed || !join.started() || !join.finish(result)) return ScrollEnd::Failed;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "case_name.h"
 #include "capture_session.h"
 #include "support/child_process.h"
 #include "support/input.h"
@@ -182,13 +183,7 @@ TEST_P(RegionCaptureLongCaptureOfWineNotepad, TakesTheWholeTextExactlyOverTheWho
     removeFile(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, RegionCaptureLongCaptureOfWineNotepad, testing::ValuesIn(TAKINGS),
-                         [](const testing::TestParamInfo<TakingCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Ways, RegionCaptureLongCaptureOfWineNotepad, testing::ValuesIn(TAKINGS), CaseName());
 
 TEST(RegionCaptureLongCaptureOfWinefile, TakesTheWholeFolderTree) {
     ChildProcess winefile("winefile.exe");

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "case_name.h"
 #include "scroll/long_join.h"
 
 namespace {
@@ -150,11 +151,7 @@ TEST_P(RegionCaptureJoining, GivesTheHeaderTheWholeContentAndTheFooterOnce) {
                                << picture.height();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RegionCaptureJoining, testing::ValuesIn(CASES), [](const testing::TestParamInfo<JoinCase>& info) {
-    std::string name;
-    for (const char* p = info.param.name; *p; ++p) name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, RegionCaptureJoining, testing::ValuesIn(CASES), CaseName());
 
 // A region over a window as a user clicks it: beside the content a scroll
 // bar whose arrows stay and whose thumb follows the position, and the
@@ -263,13 +260,7 @@ TEST_P(RegionCaptureJoiningAWindow, KeepsTheContentWholeAndLeavesOutWhatDoesNotS
     EXPECT_TRUE(got == wanted) << "first wrong row " << firstDifferentRow(got, wanted, Window::CONTENT) << " of " << picture.height();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RegionCaptureJoiningAWindow, testing::ValuesIn(WINDOW_CASES),
-                         [](const testing::TestParamInfo<WindowCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, RegionCaptureJoiningAWindow, testing::ValuesIn(WINDOW_CASES), CaseName());
 
 // Only a caret blinking where the content stopped: the end, not a lost join.
 TEST(RegionCaptureJoiningAWindowAtItsEnd, ACaretThatBlinksIsNoMove) {

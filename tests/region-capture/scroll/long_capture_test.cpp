@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "case_name.h"
 #include "capture_session.h"
 #include "test_images.h"
 #include "tool_run.h"
@@ -110,12 +111,7 @@ TEST_P(RegionCaptureLongCaptureOfAHardWindow, TakesWhatScrollsWholeOrEndsWithEig
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RegionCaptureLongCaptureOfAHardWindow, testing::ValuesIn(HARD_WINDOWS),
-                         [](const testing::TestParamInfo<HardWindowCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         CaseName());
 
 // The tool started with the region chosen, its overlay shown.
 class RegionCaptureLongCaptureShown : public testing::Test {

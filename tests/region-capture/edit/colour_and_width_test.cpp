@@ -120,7 +120,7 @@ TEST(RegionCaptureToolbarColour, TheButtonShowsTheChosenColourAndAWiderDotForAWi
         Picture target;
         ASSERT_TRUE(target.create(800, 60));
         const Box bar = toolbarPlacement(Box{100, 0, 790, 10}, Box{0, 0, 800, 60}, 96);
-        const ToolbarLook look = {Tool::Pen, -1, -1, false, false, 96, RGB(18, 52, 86), width};
+        const ToolbarLook look = {Tool::Pen, -1, false, false, 96, RGB(18, 52, 86), width};
         paintToolbar(target, bar, look, pictures, Box{0, 0, 800, 60});
         GdiFlush();
         const Box button = toolbarButtonBox(bar, index, 96);

@@ -89,7 +89,7 @@ TEST_F(EditorTest, TextIsTypedUntilEndedAndEscLeavesTextThenToolThenNothing) {
     EXPECT_FALSE(editor.leaveTool());
 }
 
-TEST_F(EditorTest, UndoDuringTypingUndoesOneEditThenGoesOnToTheMarks) {
+TEST_F(EditorTest, UndoDuringTypingUndoesOneEditThenTheWholeTextAndRedoBringsItBack) {
     drag(Tool::Rectangle, Point{150, 150}, Point{200, 200});
     editor.chooseTool(Tool::Text);
     editor.press(Point{250, 250}, SELECTION);
@@ -103,13 +103,26 @@ TEST_F(EditorTest, UndoDuringTypingUndoesOneEditThenGoesOnToTheMarks) {
     EXPECT_TRUE(editor.undo());
     EXPECT_TRUE(editor.undo());
     EXPECT_TRUE(editor.typing());
-    // Nothing typed is left: the next undo ends the empty text and takes the rectangle.
+    // At the text's start the next undo takes the text away, as typed, and
+    // leaves the rectangle; redo brings the text back whole.
     EXPECT_TRUE(editor.undo());
     EXPECT_FALSE(editor.typing());
-    EXPECT_EQ(list.count(), 0);
-    EXPECT_TRUE(editor.redo());
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.at(0).tool, Tool::Rectangle);
+    EXPECT_TRUE(editor.redo());
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.at(1).charCount, 2);
+    EXPECT_EQ(list.chars(list.at(1))[1], L'b');
+}
+
+TEST_F(EditorTest, UndoInATextWithNothingTypedRemovesOnlyTheText) {
+    drag(Tool::Rectangle, Point{150, 150}, Point{200, 200});
+    editor.chooseTool(Tool::Text);
+    editor.press(Point{250, 250}, SELECTION);
+    editor.undo();
+    EXPECT_FALSE(editor.typing());
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_FALSE(editor.canRedo());
 }
 
 TEST_F(EditorTest, StartingOverHidesTheMarksAndANewMarkForgetsThem) {

@@ -81,6 +81,73 @@ TEST_F(RegionCaptureKeepsWork, ANewSelectionAfterEscEscStartsWithoutTheOldMarks)
     EXPECT_TRUE(samePixels(copy(), pattern_.picture(again)));
 }
 
+// Ctrl+Y after the selection was dropped brings it back with its marks, and
+// Enter copies that: on the dimmed screen with nothing chosen, and over a new
+// selection that has no marks of its own yet, whose picture never gets the
+// old marks.
+TEST_F(RegionCaptureKeepsWork, RedoAfterADroppedSelectionBringsItBackWithItsMarks) {
+    const struct {
+        const char* name;
+        RECT chosenSince;  // empty: nothing chosen since
+    } cases[] = {{"nothing chosen since", {0, 0, 0, 0}}, {"a new selection since", {260, 210, 420, 340}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(startAndMark());
+        pressKey(VK_ESCAPE);
+        pressKey(VK_ESCAPE);
+        const RECT& again = c.chosenSince;
+        if (again.right) dragMouse(POINT{again.left, again.top}, POINT{again.right - 1, again.bottom - 1});
+        pressChord(VK_CONTROL, 'Y');
+        EXPECT_TRUE(samePixels(copy(), markedPattern()));
+    }
+}
+
+// Once the new selection has a mark of its own, undo and redo walk its marks
+// only: the dropped selection is gone.
+TEST_F(RegionCaptureKeepsWork, ANewSelectionsOwnMarkEndsTheDroppedOnesRedo) {
+    ASSERT_NO_FATAL_FAILURE(startAndMark());
+    pressKey(VK_ESCAPE);
+    pressKey(VK_ESCAPE);
+    const RECT again = {260, 210, 420, 340};
+    dragMouse(POINT{again.left, again.top}, POINT{again.right - 1, again.bottom - 1});
+    pressKey('R');
+    dragMouse(POINT{300, 300}, POINT{380, 330});
+    pressChord(VK_CONTROL, 'Z');
+    pressChord(VK_CONTROL, 'Y');
+    pressChord(VK_CONTROL, 'Y');
+    Image expected = pattern_.picture(again);
+    paintRectangle(expected, POINT{300, 300}, POINT{380, 330}, START_WIDTH, POINT{again.left, again.top});
+    EXPECT_TRUE(samePixels(copy(), expected));
+}
+
+// Undo inside a text stops at its start; one more takes the whole text away
+// and leaves the mark before it; redo brings the text back as typed.
+TEST_F(RegionCaptureKeepsWork, UndoPastATextsStartRemovesTheTextAsOneStepAndRedoBringsItBack) {
+    const struct {
+        const char* name;
+        int undos, redos;
+        bool textShown;
+    } cases[] = {{"the letters, then the text", 2 + 1, 0, false},
+                 {"then redo", 2 + 1, 1, true},
+                 {"the rectangle too, then redo twice", 2 + 1 + 1, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(startAndMark());
+        pressKey('T');
+        clickAt(POINT{370, 310});
+        typeCharacters(L"WW");
+        for (int i = 0; i < c.undos; ++i) pressChord(VK_CONTROL, 'Z');
+        for (int i = 0; i < c.redos; ++i) pressChord(VK_CONTROL, 'Y');
+        pressKey(VK_ESCAPE);  // ends a text brought back open, or leaves the tool
+        const Image copied = copy();
+        const RECT rectangle = {270 - SELECTION.left, 220 - SELECTION.top, 350 - SELECTION.left, 300 - SELECTION.top};
+        EXPECT_TRUE(samePixels(crop(copied, rectangle), crop(markedPattern(), rectangle))) << "the rectangle is gone";
+        const RECT textArea = {360 - SELECTION.left, 300 - SELECTION.top, copied.width, copied.height};
+        const RECT ink = inkBox(copied, textArea, [](uint32_t p) { return p == RED; });
+        EXPECT_EQ(ink.right > ink.left, c.textShown) << describeRect(ink);
+    }
+}
+
 // Ctrl+Z in a text takes back the last character typed, and Ctrl+Y gives it back.
 TEST_F(RegionCaptureKeepsWork, UndoInATextUndoesOneEditAndRedoBringsItBack) {
     ASSERT_NO_FATAL_FAILURE(startTool(regionArgument(SELECTION)));

@@ -3,6 +3,7 @@
 #include "marking.h"
 
 #include "edit/toolbar_layout.h"
+#include "win32/gdi.h"
 
 // Marks changed after they are drawn, in the real tool: a click on a mark
 // selects it, a drag moves it or, from a handle, reshapes it; Delete, a
@@ -37,14 +38,18 @@ protected:
         paintRectangle(expected, from, to, width, POINT{SELECTION.left, SELECTION.top}, colour);
         return expected;
     }
-    void clickSwatch(int colour) {
-        const HDC screen = GetDC(nullptr);
-        const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-        ReleaseDC(nullptr, screen);
+    // A toolbar button's place on the screen.
+    static RECT buttonRect(int index) {
+        const WindowDc screen(nullptr);
+        const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
         const Box canvas{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
         const Box toolbar =
             toolbarPlacement(Box{SELECTION.left, SELECTION.top, SELECTION.right, SELECTION.bottom}, canvas, dpi);
-        const Box swatch = toolbarButtonBox(toolbar, 9 + colour, dpi);
+        const Box button = toolbarButtonBox(toolbar, index, dpi);
+        return RECT{button.left, button.top, button.right, button.bottom};
+    }
+    void clickSwatch(int colour) {
+        const RECT swatch = buttonRect(9 + colour);
         clickAt(POINT{(swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2});
     }
 };
@@ -85,6 +90,40 @@ TEST_F(RegionCaptureMarkEditing, AColourAndAWidthChosenApplyToTheSelectedMarkSte
     pressKey(VK_OEM_6);
     pressChord(VK_CONTROL, 'Z');
     EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, TO, START_WIDTH + 1, rgbOf(PALETTE[3]))));
+}
+
+// Turned on the selected mark, a run of the wheel's notches (each seen
+// widening the mark on the screen) is one step: one undo takes it all back.
+TEST_F(RegionCaptureMarkEditing, ARunOfWheelNotchesOnTheSelectedMarkIsOneStepOfUndo) {
+    clickAt(ON_EDGE);
+    for (int notch = 1; notch <= 3; ++notch) {
+        xdotool("click 4");  // the wheel away from the user: wider
+        // Rectangles grow inwards: the next pixel in from the left edge turns red.
+        const POINT inner{FROM.x + START_WIDTH + notch - 1, 235};
+        ASSERT_TRUE(waitUntil([&] { return screenPixel(inner) == RGB(255, 0, 0); })) << "notch " << notch;
+    }
+    pressChord(VK_CONTROL, 'Z');
+    EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, TO)));
+}
+
+// With a mark selected the colour button shows the mark's own colour and
+// width, not the tool's: chosen a blue 7 beforehand, the red 3 mark selected
+// shows the button as it was at the start, with a red 3.
+TEST_F(RegionCaptureMarkEditing, TheColourButtonShowsTheSelectedMarksOwnColourAndWidth) {
+    int index = 0;
+    while (TOOLBAR_BUTTONS[index].action != ToolbarAction::CustomColour) ++index;
+    const RECT button = buttonRect(index);
+    const Image atStart = captureScreen(button);
+    clickSwatch(3);
+    ASSERT_TRUE(moveMouseTo(POINT{400, 240}));  // off the toolbar, so that it shows no hover
+    for (int i = 0; i < 4; ++i) pressKey(VK_OEM_6);  // ]
+    ASSERT_TRUE(waitUntil([&] { return !static_cast<bool>(samePixels(captureScreen(button), atStart)); }))
+        << "the button never showed the blue 7";
+    clickAt(ON_EDGE);
+    EXPECT_TRUE(waitUntil([&] { return static_cast<bool>(samePixels(captureScreen(button), atStart)); }))
+        << "the button does not show the selected mark's red 3";
+    // The mark stays as it was: only showing it selected changed the button.
+    EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, TO)));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct ToolbarPainting : ::testing::Test {
 };
 
 TEST_F(ToolbarPainting, EveryButtonHasItsOwnPictureOrColourAndNothingOutsideIsTouched) {
-    const ToolbarLook look = {Tool::Arrow, 2, -1, true, false, 96, RGB(0, 0, 0), 0};
+    const ToolbarLook look = {Tool::Arrow, -1, true, false, 96, RGB(0, 0, 0), 0};
     paintToolbar(target, bar, look, pictures, Box{0, 0, WIDTH, HEIGHT});
     GdiFlush();
     std::vector<std::vector<unsigned>> faces;
@@ -71,7 +71,7 @@ TEST_F(ToolbarPainting, EveryButtonHasItsOwnPictureOrColourAndNothingOutsideIsTo
 }
 
 TEST_F(ToolbarPainting, OnlyTheClippedPartIsPainted) {
-    const ToolbarLook look = {Tool::None, 0, 3, false, false, 96, RGB(0, 0, 0), 0};
+    const ToolbarLook look = {Tool::None, 3, false, false, 96, RGB(0, 0, 0), 0};
     const Box clip{bar.left + 40, bar.top, bar.left + 90, bar.bottom};
     paintToolbar(target, bar, look, pictures, clip);
     GdiFlush();

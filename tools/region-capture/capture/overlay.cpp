@@ -379,6 +379,10 @@ void Overlay::perform(EditorRequest request) {
     case EditorRequest::Pin: pin(); break;
     case EditorRequest::LongCapture: longCapture(); break;
     case EditorRequest::PickColour: pickColour(); break;
+    case EditorRequest::BringBack:
+        selection_.select(editing_.bringBack());
+        refresh();
+        break;
     case EditorRequest::CustomColour:
         editing_.chooseCustomColour(window_);
         refresh();

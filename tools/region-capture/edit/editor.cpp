@@ -9,7 +9,22 @@ bool isShape(Tool tool) {
            tool == Tool::Mosaic;
 }
 bool isStroke(Tool tool) { return tool == Tool::Pen || tool == Tool::Marker; }
+int clampedWidth(int width) { return width < MIN_WIDTH ? MIN_WIDTH : width > MAX_WIDTH ? MAX_WIDTH : width; }
 }  // namespace
+
+int paletteIndex(COLORREF colour) {
+    for (int i = 0; i < PALETTE_SIZE; ++i)
+        if (PALETTE[i] == colour) return i;
+    return -1;
+}
+
+const Annotation& Editor::shown() const {
+    if (selected_ >= 0) return list_.at(selected_);
+    chosen_.tool = tool_;
+    chosen_.colour = colour_;
+    chosen_.width = tool_ == Tool::Text ? textSize_ : width_;
+    return chosen_;
+}
 
 void Editor::chooseTool(Tool tool) {
     endText();
@@ -43,36 +58,40 @@ void Editor::chooseColour(int index) {
 
 void Editor::chooseCustomColour(COLORREF colour) {
     colour_ = colour & 0xFFFFFF;
-    colourIndex_ = -1;
-    for (int i = 0; i < PALETTE_SIZE; ++i)
-        if (PALETTE[i] == colour_) colourIndex_ = i;
     if (typing()) list_.opened().colour = colour_;
     changeMark(colour_, -1);
 }
 
-void Editor::changeWidth(int by) {
-    int& size = tool_ == Tool::Text ? textSize_ : width_;  // as shownWidth()
-    size += by;
-    if (size < MIN_WIDTH) size = MIN_WIDTH;
-    if (size > MAX_WIDTH) size = MAX_WIDTH;
-    if (typing()) list_.opened().width = textSize_;
-    if (by && selected_ >= 0) {
-        const int width = list_.at(selected_).width + by;
-        changeMark(CLR_INVALID, width < MIN_WIDTH ? MIN_WIDTH : width > MAX_WIDTH ? MAX_WIDTH : width);
+void Editor::changeWidth(int by, bool joined) {
+    // A selected mark's width changes, not the tool's: the bubble shows the mark's.
+    if (selected_ >= 0) {
+        changeMark(CLR_INVALID, clampedWidth(list_.at(selected_).width + by), joined);
+        return;
     }
+    int& size = tool_ == Tool::Text ? textSize_ : width_;  // as shown()
+    size = clampedWidth(size + by);
+    if (typing()) list_.opened().width = textSize_;
 }
 
-void Editor::changeMark(COLORREF colour, int width) {
+void Editor::changeMark(COLORREF colour, int width, bool joined) {
     if (selected_ < 0 || held_ != NOT_HELD) return;
     Annotation changed = list_.at(selected_);
     if (colour != CLR_INVALID) changed.colour = colour;
     if (width > 0) changed.width = width;
     if (changed.colour == list_.at(selected_).colour && changed.width == list_.at(selected_).width) return;
+    // A further notch of the same run takes the place of the run's record:
+    // the mark it replaced is changed again, as one step.
+    if (joined && runSerial_ == changed.serial) {
+        list_.undo();
+        selected_ = changed.replaces - 1;
+    }
     if (list_.replace(selected_, changed)) selected_ = list_.count() - 1;
+    runSerial_ = joined ? list_.at(selected_).serial : 0;
 }
 
 bool Editor::grab(Point p, const Box& selection) {
     selection_ = selection;
+    runSerial_ = 0;
     const int handle = selected_ >= 0 ? handleAt(list_.at(selected_), p) : -1;
     if (handle < 0) selected_ = markAt(list_, p);
     if (selected_ < 0) return false;
@@ -223,7 +242,13 @@ bool Editor::undo() {
     selected_ = -1;
     if (typing()) {
         if (text_.undo()) return true;
-        endText();  // nothing typed is left: the undo goes on to the marks
+        // At the text's start one more undo takes the whole text away as one
+        // step, as typed, so that redo brings it back; earlier marks stay.
+        while (text_.redo()) {
+        }
+        const int before = list_.count();
+        endText();
+        return list_.count() > before && list_.undo();
     }
     return list_.undo();
 }

@@ -15,6 +15,9 @@ constexpr int START_WIDTH = 3;
 constexpr int START_TEXT_SIZE = 3;
 constexpr int MAX_DRAFT_BOXES = 2 * MAX_ANNOTATION_BOXES;
 
+// The palette's index of a colour, -1 for a colour of the user's own.
+int paletteIndex(COLORREF colour);
+
 // Drawing on the selection: the chosen tool, colour and width, and the
 // annotation being drawn or typed, which lives open in the list.
 class Editor {
@@ -29,7 +32,7 @@ public:
     bool leaveTool();
     COLORREF colour() const { return colour_; }
     // The palette's index of the chosen colour, -1 for a colour of the user's own.
-    int colourIndex() const { return colourIndex_; }
+    int colourIndex() const { return paletteIndex(colour_); }
     void chooseColour(int index);
     // Any colour: taken as the palette's own where it is one of them.
     void chooseCustomColour(COLORREF colour);
@@ -37,9 +40,17 @@ public:
     // The text has a size of its own, which the width keys change while
     // the text tool is chosen.
     int textSize() const { return textSize_; }
-    // What the width keys change now: the text's size or the width.
-    int shownWidth() const { return tool_ == Tool::Text ? textSize_ : width_; }
-    void changeWidth(int by);
+    // What the width keys change now: the selected mark's own width, the
+    // text's size or the width.
+    int shownWidth() const { return shown().width; }
+    // What the colour button and the width's bubble show: the selected
+    // mark's own tool, colour and width, else the chosen ones.
+    const Annotation& shown() const;
+    // A joined change is one more notch of a run of the wheel: on a selected
+    // mark the whole run is one step of undo.
+    void changeWidth(int by, bool joined = false);
+    // The run of notches ends; the next one is a step of its own.
+    void endRun() { runSerial_ = 0; }
 
     // A press inside the selection with a tool starts an annotation (a step
     // is placed at once); false when the press is not the editor's.
@@ -85,14 +96,13 @@ private:
     void moveHeld(Point p);
     void addMarkDamage(const Annotation& mark);
     // A colour or width for the selected mark, as a step of its own.
-    void changeMark(COLORREF colour, int width);
+    void changeMark(COLORREF colour, int width, bool joined = false);
     void finishDraft();
 
     AnnotationList& list_;
     TextEditing text_;
     Tool tool_ = Tool::None;
     COLORREF colour_ = PALETTE[0];
-    int colourIndex_ = 0;
     int width_ = START_WIDTH;
     int textSize_ = START_TEXT_SIZE;
     bool drawing_ = false;
@@ -107,6 +117,8 @@ private:
     bool replacedYet_ = false;  // the held mark has its replacing record
     Point grabbed_{0, 0};
     Annotation original_ = {};  // the held mark as it was at the press
+    unsigned runSerial_ = 0;
+    mutable Annotation chosen_ = {};  // what shown() gives without a selected mark  // the record the wheel's run of notches changes
     Box markDamage_[MAX_MARK_BOXES];
     int markDamageCount_ = 0;
 };

@@ -18,7 +18,7 @@ const CaretMove CARET_KEYS[] = {CaretMove::End, CaretMove::Home, CaretMove::Left
                                 CaretMove::Up,  CaretMove::Right, CaretMove::Down};
 
 bool sameLook(const ToolbarLook& a, const ToolbarLook& b) {
-    return a.tool == b.tool && a.colourIndex == b.colourIndex && a.hovered == b.hovered && a.canUndo == b.canUndo &&
+    return a.tool == b.tool && a.hovered == b.hovered && a.canUndo == b.canUndo &&
            a.canRedo == b.canRedo && a.dpi == b.dpi && a.colour == b.colour && a.width == b.width;
 }
 }  // namespace
@@ -56,7 +56,26 @@ EditorRequest OverlayEditing::press(Point p) {
         return EditorRequest::Handled;
     }
     editor_.press(p, selection_);
+    dropped_ = Box{0, 0, 0, 0};  // the new selection's own marks begin: the old ones are gone
     return EditorRequest::Handled;
+}
+
+EditorRequest OverlayEditing::redo() {
+    // After a dropped selection redo brings it back with its marks, in
+    // place of whatever has been chosen since.
+    if (dropped_.empty() || editor_.typing()) {
+        editor_.redo();
+        return EditorRequest::Handled;
+    }
+    return EditorRequest::BringBack;
+}
+
+Box OverlayEditing::bringBack() {
+    while (list_.count() < droppedCount_ && list_.redo()) {
+    }
+    const Box box = dropped_;
+    dropped_ = Box{0, 0, 0, 0};
+    return box;
 }
 
 EditorRequest OverlayEditing::pressToolbar(int button) {
@@ -71,7 +90,7 @@ EditorRequest OverlayEditing::pressToolbar(int button) {
     case ToolbarAction::ChooseColour: editor_.chooseColour(pressed.value); return EditorRequest::Handled;
     case ToolbarAction::CustomColour: return EditorRequest::CustomColour;
     case ToolbarAction::Undo: editor_.undo(); return EditorRequest::Handled;
-    case ToolbarAction::Redo: editor_.redo(); return EditorRequest::Handled;
+    case ToolbarAction::Redo: return redo();
     case ToolbarAction::LongCapture: finishText(); return EditorRequest::LongCapture;
     case ToolbarAction::Pin: finishText(); return EditorRequest::Pin;
     case ToolbarAction::Save: finishText(); return EditorRequest::Save;
@@ -83,8 +102,11 @@ EditorRequest OverlayEditing::pressToolbar(int button) {
 void OverlayEditing::move(Point p, bool shift) {
     // The bubble goes once the pointer moves on, to draw.
     const int away = scaled(8, dpi_);
-    if (p.x < bubbleAt_.x - away || p.x > bubbleAt_.x + away || p.y < bubbleAt_.y - away || p.y > bubbleAt_.y + away)
+    // With it the wheel's run of notches ends.
+    if (p.x < bubbleAt_.x - away || p.x > bubbleAt_.x + away || p.y < bubbleAt_.y - away || p.y > bubbleAt_.y + away) {
         bubbleUp_ = false;
+        editor_.endRun();
+    }
     hovered_ = overToolbar(p) && !editor_.drawing() ? toolbarButtonAt(toolbar_, p, dpi_) : -1;
     editor_.drag(p, shift);
 }
@@ -128,7 +150,7 @@ EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
     case EditCommand::CustomColour: return settled ? EditorRequest::CustomColour : EditorRequest::NotMine;
     case EditCommand::Pin: return settled ? EditorRequest::Pin : EditorRequest::NotMine;
     case EditCommand::Undo: editor_.undo(); return EditorRequest::Handled;
-    case EditCommand::Redo: editor_.redo(); return EditorRequest::Handled;
+    case EditCommand::Redo: return redo();
     default: return EditorRequest::NotMine;
     }
 }
@@ -147,8 +169,8 @@ bool OverlayEditing::character(wchar_t c) {
     return true;
 }
 
-void OverlayEditing::changeWidth(int by) {
-    editor_.changeWidth(by);
+void OverlayEditing::changeWidth(int by, bool joined) {
+    editor_.changeWidth(by, joined);
     bubbleUp_ = true;
     // Where the pointer is now, whether or not a move has told: the canvas
     // starts at the virtual screen's top-left.
@@ -167,7 +189,7 @@ void OverlayEditing::wheel(int delta) {
     wheelRest_ += delta;
     const int steps = wheelRest_ / WHEEL_DELTA;
     wheelRest_ -= steps * WHEEL_DELTA;
-    if (steps) changeWidth(steps);
+    if (steps) changeWidth(steps, true);
 }
 
 bool OverlayEditing::escape() { return editor_.leaveTool(); }
@@ -185,11 +207,20 @@ int OverlayEditing::typingAids(Box* boxes) const {
     return 2;
 }
 
-void OverlayEditing::startOver() { editor_.startOver(); }
+void OverlayEditing::startOver() {
+    finishText();
+    // A selection with marks is kept for redo until a new one gets marks of its own.
+    if (list_.count()) {
+        dropped_ = selection_;
+        droppedCount_ = list_.count();
+    }
+    editor_.startOver();
+}
 
 ToolbarLook OverlayEditing::look() const {
-    return ToolbarLook{editor_.tool(),      editor_.colourIndex(), hovered_,          list_.canUndo() || typing(),
-                       editor_.canRedo(),   dpi_,                  editor_.colour(), editor_.shownWidth()};
+    const Annotation& shown = editor_.shown();
+    return ToolbarLook{editor_.tool(), hovered_, list_.canUndo() || typing(), editor_.canRedo(), dpi_, shown.colour,
+                       shown.width};
 }
 
 HFONT OverlayEditing::tipFont() const {
@@ -219,7 +250,8 @@ Box OverlayEditing::bubbleBox() const {
     ScopedSelect selected(dc.get(), tipFont());
     SIZE size = {0, 0};
     GetTextExtentPoint32W(dc.get(), number, length, &size);
-    return sizeBubbleBox(bubbleAt_, markThickness(editor_.tool(), editor_.shownWidth()), size, dpi_, canvas_);
+    const Annotation& shown = editor_.shown();
+    return sizeBubbleBox(bubbleAt_, markThickness(shown.tool, shown.width), size, dpi_, canvas_);
 }
 
 int OverlayEditing::handleBoxes(Box* boxes) const {
@@ -325,6 +357,7 @@ void OverlayEditing::paintToolbar(Picture& back, const Box& area) const {
     if (bubble.empty() || intersection(bubble, area).empty()) return;
     wchar_t number[12];
     widthNumber(number);
-    paintSizeBubble(back, bubble, markThickness(editor_.tool(), editor_.shownWidth()), editor_.colour(), number,
+    const Annotation& shown = editor_.shown();
+    paintSizeBubble(back, bubble, markThickness(shown.tool, shown.width), shown.colour, number,
                     tipFont(), dpi_, area);
 }

@@ -6,7 +6,7 @@
 #include "edit/toolbar_painting.h"
 
 // What the overlay must do after the editor has seen an input.
-enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture, CustomColour };
+enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture, CustomColour, BringBack };
 
 constexpr int MAX_HANDLES_SHOWN = 4 + 2;  // a mark's handles, or a text's frame and caret
 // How far the frame of a text being typed stands off its letters.
@@ -51,8 +51,12 @@ public:
     void finishText();
     // The caret's blink: shown, then hidden.
     void blink();
-    // A new selection is being chosen: the marks of the old one are put away.
+    // The selection is dropped, or a new one is being chosen: the marks of
+    // the old one are put away, and redo brings them back with it until the
+    // new selection has marks of its own.
     void startOver();
+    // The dropped selection, its marks shown again.
+    Box bringBack();
     // Asks for any colour with the system's dialog, owned by owner; the
     // colour chosen applies as a palette colour does.
     void chooseCustomColour(HWND owner);
@@ -66,6 +70,7 @@ public:
 
 private:
     EditorRequest pressToolbar(int button);
+    EditorRequest redo();
     ToolbarLook look() const;
     Box tooltipBox() const;
     // Where the selected mark's handles are drawn.
@@ -77,7 +82,7 @@ private:
     Box bubbleBox() const;
     // The width as the bubble writes it; its length.
     int widthNumber(wchar_t* number) const;
-    void changeWidth(int by);
+    void changeWidth(int by, bool joined = false);
     // Made when first needed, to keep the start quick.
     HFONT tipFont() const;
 
@@ -105,4 +110,6 @@ private:
     Point bubbleAt_{0, 0};
     Box shownBubble_{0, 0, 0, 0};
     COLORREF customColours_[16] = {};
+    Box dropped_{0, 0, 0, 0};  // the dropped selection that had marks
+    int droppedCount_ = 0;
 };

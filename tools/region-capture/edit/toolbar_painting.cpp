@@ -85,7 +85,7 @@ void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, 
         const Box box = toolbarButtonBox(toolbar, i, look.dpi);
         if (button.action == ToolbarAction::ChooseColour) {
             const Box swatch = grown(box, -scaled(3, look.dpi));
-            if (look.colourIndex == button.value) frameArea(target, grown(swatch, 2 * line), line, ICON, clip);
+            if (look.colour == PALETTE[button.value]) frameArea(target, grown(swatch, 2 * line), line, ICON, clip);
             fillArea(target, swatch, pixelOf(PALETTE[button.value]), clip);
             frameArea(target, swatch, line, BAR_EDGE, clip);
             continue;

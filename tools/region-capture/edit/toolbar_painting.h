@@ -26,7 +26,6 @@ private:
 // What the toolbar shows as chosen, lit and unavailable.
 struct ToolbarLook {
     Tool tool;
-    int colourIndex;
     int hovered;  // button index, -1 for none
     bool canUndo;
     bool canRedo;

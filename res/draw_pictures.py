@@ -495,6 +495,8 @@ def toolbar_shapes():
         union(cut(box(3, 1, 13, 15, 1.0), box(4.6, 2.6, 11.4, 13.4)),
               box(7.2, 4, 8.8, 9),
               polygon([(5, 8.5), (11, 8.5), (8, 12)])),              # long capture
+        union(segment(3.5, 3.5, 12.5, 12.5, 1.0),
+              segment(12.5, 3.5, 3.5, 12.5, 1.0)),                   # close
     ]
 
 

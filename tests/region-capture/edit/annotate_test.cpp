@@ -218,6 +218,25 @@ TEST_F(RegionCaptureAnnotation, EscFirstLeavesTheToolAndKeepsTheSelection) {
     EXPECT_TRUE(samePixels(copy(), pattern_.picture(RECT{270, 210, 470, 360})));
 }
 
+// The toolbar's close button ends the tool at once, with marks, a tool and a
+// selection that Esc would step back through one by one; nothing is taken.
+TEST_F(RegionCaptureAnnotation, TheToolbarsCloseButtonEndsTheToolWithoutTakingAnything) {
+    pressKey('R');
+    dragMouse(POINT{270, 220}, POINT{330, 280});
+    const WindowDc screen(nullptr);
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
+    const Box canvas{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    const Box selection{SELECTION.left, SELECTION.top, SELECTION.right, SELECTION.bottom};
+    int index = 0;
+    while (index < TOOLBAR_BUTTON_COUNT && TOOLBAR_BUTTONS[index].action != ToolbarAction::Close) ++index;
+    ASSERT_LT(index, TOOLBAR_BUTTON_COUNT) << "no close button";
+    const Box button = toolbarButtonBox(toolbarPlacement(selection, canvas, dpi), index, dpi);
+    ASSERT_TRUE(moveMouseTo(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2}, Input::X));
+    xdotool("click 1");
+    EXPECT_EQ(session_->waitForExit(), 1u);
+    EXPECT_EQ(clipboardText(), CLIPBOARD_BEFORE);
+}
+
 // The pin: the capture ends at once, the picture floats in a process of its own.
 class RegionCapturePin : public RegionCaptureAnnotation {
 protected:

@@ -136,6 +136,13 @@ TEST_F(RegionCaptureKeepsWork, UndoPastATextsStartRemovesTheTextAsOneStepAndRedo
         pressKey('T');
         clickAt(POINT{370, 310});
         typeCharacters(L"WW");
+        // The text is on the screen before the undos begin.
+        const RECT typed = {360, 300, SELECTION.right, SELECTION.bottom};
+        ASSERT_TRUE(waitUntil([&] {
+            const Image shown = captureScreen(typed);
+            const RECT ink = inkBox(shown, RECT{0, 0, shown.width, shown.height}, [](uint32_t p) { return p == RED; });
+            return ink.right - ink.left > textHeight(START_WIDTH);
+        })) << "the text never showed";
         for (int i = 0; i < c.undos; ++i) pressChord(VK_CONTROL, 'Z');
         for (int i = 0; i < c.redos; ++i) pressChord(VK_CONTROL, 'Y');
         pressKey(VK_ESCAPE);  // ends a text brought back open, or leaves the tool

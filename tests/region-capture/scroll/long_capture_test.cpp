@@ -193,6 +193,38 @@ TEST_F(RegionCaptureLongCaptureShown, SGivesTheSamePictureAndEnterCopiesIt) {
     EXPECT_TRUE(got == wanted) << "first wrong row " << firstDifferentRow(got, wanted);
 }
 
+// The region is narrower than the result window's title: the window is made
+// wide enough for all of it in the caption's font, beside the close button
+// and the icon, and the picture is still whole.
+TEST_F(RegionCaptureLongCaptureShown, TheResultWindowsTitleIsNeverCut) {
+    pressKey('S');
+    ASSERT_NO_FATAL_FAILURE(waitForWholeResult());
+    const HWND view = session_->visibleWindow("ZelvikLongView");
+    wchar_t title[256] = {};
+    const int length = GetWindowTextW(view, title, 256);
+    ASSERT_GT(length, 0);
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    const HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ was = SelectObject(screen, font);
+    SIZE text = {};
+    GetTextExtentPoint32W(screen, title, length, &text);
+    SelectObject(screen, was);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    ASSERT_GT(text.cx, RIGHT - LEFT) << "the title fits the region anyway: the test shows nothing";
+    RECT frame = {};
+    GetWindowRect(view, &frame);
+    const int room = frame.right - frame.left - 2 * GetSystemMetrics(SM_CXFIXEDFRAME) - GetSystemMetrics(SM_CXSIZE) -
+                     GetSystemMetrics(SM_CXSMICON);
+    EXPECT_GE(room, text.cx) << "the title is cut";
+    pressKey(VK_RETURN);
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    EXPECT_TRUE(clipboardDib() == window_->longPicture(LEFT, RIGHT));
+}
+
 TEST_F(RegionCaptureLongCaptureShown, EscStopsItAndKeepsWhatWasTaken) {
     stopHalfway([] { pressKey(VK_ESCAPE); });
 }

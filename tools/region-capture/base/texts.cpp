@@ -90,6 +90,7 @@ constexpr char ENGLISH_UTF8[] =
     u8"Pin to the screen (F3)\1"
     u8"Save (Ctrl+S)\1"
     u8"Copy (Enter)\1"
+    u8"Close without taking anything\1"
     u8"&Copy\tCtrl+C\0&Save...\tCtrl+S\0&Zoom to 100 %\0C&lose\tEsc\0Close &all pins\0\1"
     u8"Long capture - Enter: copy, Ctrl+S: save, F3: pin, Esc: drop\1"
     u8"The long capture stopped at its limit of %1 pixels.\1"
@@ -186,6 +187,7 @@ const Texts CHINESE = {
         L"钉在屏幕上 (F3)",
         L"保存 (Ctrl+S)",
         L"复制 (Enter)",
+        L"关闭，不截图",
     },
     L"复制(&C)\tCtrl+C\0保存(&S)...\tCtrl+S\0缩放到 100%(&Z)\0关闭(&L)\tEsc\0关闭全部贴图(&A)\0",
     L"长截图 - Enter: 复制，Ctrl+S: 保存，F3: 钉住，Esc: 放弃",

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 // The toolbar's buttons (edit/toolbar_layout.cpp), each with its tooltip.
-constexpr int TOOLBAR_TIP_COUNT = 22;
+constexpr int TOOLBAR_TIP_COUNT = 23;
 
 // What the tool says, in the user's UI language: Chinese where it is
 // Chinese, English elsewhere. %1, %2 … mark where formatText puts values.

@@ -379,6 +379,7 @@ void Overlay::perform(EditorRequest request) {
     case EditorRequest::Pin: pin(); break;
     case EditorRequest::LongCapture: longCapture(); break;
     case EditorRequest::PickColour: pickColour(); break;
+    case EditorRequest::Close: finish(EXIT_CANCELLED); break;
     case EditorRequest::BringBack:
         selection_.select(editing_.bringBack());
         refresh();
@@ -436,7 +437,7 @@ void Overlay::cancel() {
     finish(EXIT_CANCELLED);
 }
 
-void Overlay::finish(int exitCode) {
+__attribute__((noinline)) void Overlay::finish(int exitCode) {
     exitCode_ = exitCode;
     DestroyWindow(window_);
 }

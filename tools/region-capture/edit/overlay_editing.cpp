@@ -95,6 +95,7 @@ EditorRequest OverlayEditing::pressToolbar(int button) {
     case ToolbarAction::Pin: finishText(); return EditorRequest::Pin;
     case ToolbarAction::Save: finishText(); return EditorRequest::Save;
     case ToolbarAction::Copy: finishText(); return EditorRequest::Copy;
+    case ToolbarAction::Close: return EditorRequest::Close;
     }
     return EditorRequest::Handled;
 }

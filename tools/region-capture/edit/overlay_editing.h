@@ -6,7 +6,7 @@
 #include "edit/toolbar_painting.h"
 
 // What the overlay must do after the editor has seen an input.
-enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture, CustomColour, BringBack };
+enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture, CustomColour, BringBack, Close };
 
 constexpr int MAX_HANDLES_SHOWN = 4 + 2;  // a mark's handles, or a text's frame and caret
 // How far the frame of a text being typed stands off its letters.

@@ -24,6 +24,7 @@ const ToolbarButton TOOLBAR_BUTTONS[] = {
     swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5), command(ToolbarAction::CustomColour, -1),
     command(ToolbarAction::Undo, 9, true), command(ToolbarAction::Redo, 10),
     command(ToolbarAction::LongCapture, 14, true), command(ToolbarAction::Pin, 11), command(ToolbarAction::Save, 12), command(ToolbarAction::Copy, 13),
+    command(ToolbarAction::Close, 15, true),
 };
 const int TOOLBAR_BUTTON_COUNT = sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0];
 static_assert(sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0] == TOOLBAR_TIP_COUNT, "one tooltip per button");

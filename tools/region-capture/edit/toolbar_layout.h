@@ -4,10 +4,10 @@
 
 // The toolbar beside the selection, as data: the tools, the palette and the
 // chosen colour and width (which offers any colour), then undo, redo, long
-// capture, pin, save and copy. Sizes are at 96 dots per inch and grow
+// capture, pin, save and copy, and close. Sizes are at 96 dots per inch and grow
 // with the screen's.
 enum class ToolbarAction : unsigned char {
-    ChooseTool, ChooseColour, CustomColour, Undo, Redo, LongCapture, Pin, Save, Copy
+    ChooseTool, ChooseColour, CustomColour, Undo, Redo, LongCapture, Pin, Save, Copy, Close
 };
 
 struct ToolbarButton {

@@ -1,9 +1,12 @@
 #include "scroll/long_view.h"
 
+#include <stddef.h>
+
 #include "base/texts.h"
 #include "output/whole_picture.h"
 #include "pin/pin_handover.h"
 #include "scroll/scroll_texts.h"
+#include "win32/gdi.h"
 #include "win32/window_proc.h"
 
 namespace {
@@ -28,10 +31,25 @@ bool LongView::show(const wchar_t* note) {
     viewClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     viewClass.lpszClassName = VIEW_CLASS;
     RegisterClassW(&viewClass);
-    // As tall as the picture where the work area allows, and as wide.
+    // As wide as the picture, or as the title with the frame's buttons where
+    // that is wider, so that the title is never cut.
+    const wchar_t* title = note && *note ? note : texts().longViewTitle;
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);  // as XP knows it
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+    RECT outer = {0, 0, 0, picture_.height()};
+    {
+        const UniqueFont font(CreateFontIndirectW(&metrics.lfCaptionFont));
+        const WindowDc screen(nullptr);
+        const ScopedSelect selected(screen.get(), font.get());
+        DrawTextW(screen.get(), title, -1, &outer, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    outer.right += 4 * GetSystemMetrics(SM_CXSIZE);
+    if (outer.right < picture_.width()) outer.right = picture_.width();
+    outer.bottom = picture_.height();
+    // As tall as the picture where the work area allows.
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    RECT outer = {0, 0, picture_.width(), picture_.height()};
     AdjustWindowRectEx(&outer, VIEW_STYLE, FALSE, WS_EX_TOPMOST);
     const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
     int width = outer.right - outer.left + scrollBar, height = outer.bottom - outer.top;
@@ -40,7 +58,6 @@ bool LongView::show(const wchar_t* note) {
     int x = place_.x, y = work.top;
     if (x + width > work.right) x = work.right - width;
     if (x < work.left) x = work.left;
-    const wchar_t* title = note && *note ? note : texts().longViewTitle;
     window_ = CreateWindowExW(WS_EX_TOPMOST, VIEW_CLASS, title, VIEW_STYLE, x, y, width, height, nullptr, nullptr,
                               instance, this);
     if (!window_) return false;

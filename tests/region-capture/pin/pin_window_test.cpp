@@ -316,6 +316,64 @@ TEST_F(RegionCapturePinWindow, TheMenuCopiesSavesZoomsAndCloses) {
     EXPECT_TRUE(pinProcessEnds()) << "the menu did not close the pin";
 }
 
+// Zoomed out, a pin averages the pixels it shrinks instead of picking every
+// other one: a black line one pixel wide on white shows grey at 50 %, where
+// picked pixels would be only black or white.
+TEST_F(RegionCapturePinWindow, ZoomedOutThePictureIsSmoothNotPickedPixels) {
+    const SolidWindow white(RECT{SELECTION.left - 40, SELECTION.top - 40, SELECTION.right + 40, SELECTION.bottom + 40},
+                            0xFFFFFF);
+    const SolidWindow line(RECT{301, SELECTION.top, 302, SELECTION.bottom}, 0x000000);
+    ASSERT_TRUE(white.waitUntilShown());
+    ASSERT_TRUE(line.waitUntilShown());
+    const HWND pinned = pin(SELECTION);
+    ASSERT_NE(pinned, nullptr);
+    ASSERT_TRUE(moveMouseTo(middleOf(pinned), Input::X));
+    RECT client = {};
+    for (const int width : {150, 134, 100}) {  // 75 %, 67 %, 50 % of 200
+        xdotool("click 5");  // the wheel, a step smaller
+        ASSERT_TRUE(waitUntil([&] { return GetClientRect(pinned, &client) && client.right == width; }))
+            << client.right;
+    }
+    const auto anyGrey = [&] {
+        const Image shown = captureClient(pinned);
+        for (int y = 0; y < shown.height; ++y)
+            for (int x = 0; x < shown.width; ++x) {
+                const int green = (shown.at(x, y) >> 8) & 0xFF;
+                if (green >= 64 && green <= 191) return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(anyGrey)) << "only black and white: the line's pixels were picked, not averaged";
+}
+
+// "Zoom to 100 %" keeps the picture's point under the pointer where it is, as
+// the wheel does: the point right-clicked for the menu stays under the pointer.
+TEST_F(RegionCapturePinWindow, ZoomTo100KeepsThePointUnderThePointer) {
+    const HWND pinned = pin(SELECTION);
+    ASSERT_NE(pinned, nullptr);
+    ASSERT_TRUE(moveMouseTo(middleOf(pinned), Input::X));
+    RECT client = {};
+    for (const int width : {250, 300}) {  // 125 %, 150 %
+        xdotool("click 4");
+        ASSERT_TRUE(waitUntil([&] { return GetClientRect(pinned, &client) && client.right == width; }))
+            << client.right;
+    }
+    // Right of and below the middle, where a fixed corner would move the picture under it.
+    const RECT before = clientOnScreen(pinned);
+    const POINT at = {before.left + 3 * (before.right - before.left) / 4,
+                      before.top + 3 * (before.bottom - before.top) / 4};
+    ASSERT_TRUE(moveMouseTo(at, Input::X));
+    xdotool("click 3");
+    ASSERT_NE(waitForProcessWindow("#32768"), nullptr) << "no menu";
+    xdotool("key z");
+    ASSERT_TRUE(waitUntil([&] { return GetClientRect(pinned, &client) && client.right == 200; })) << client.right;
+    const RECT after = clientOnScreen(pinned);
+    // The picture's point under the pointer, before (at 150 %) and after.
+    const double wasX = (at.x - before.left) / 1.5, wasY = (at.y - before.top) / 1.5;
+    EXPECT_NEAR(at.x - after.left, wasX, 1.0);
+    EXPECT_NEAR(at.y - after.top, wasY, 1.0);
+}
+
 TEST_F(RegionCapturePinWindow, TheRunningPinProcessTakesLaterPinsAndCloseAllClosesThemAll) {
     const HWND first = pin(SELECTION);
     ASSERT_NE(first, nullptr);

@@ -333,7 +333,8 @@ void Overlay::refresh() {
     painter_.paint(shown_, editing_, changed.get(), dc.get());
 }
 
-bool Overlay::chosen() {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) bool Overlay::chosen() {
     if (selection_.phase() == Phase::Selected) return true;
     MessageBeep(MB_OK);
     return false;
@@ -437,12 +438,14 @@ void Overlay::cancel() {
     finish(EXIT_CANCELLED);
 }
 
+// Out of line: copied into its callers it makes the tool larger.
 __attribute__((noinline)) void Overlay::finish(int exitCode) {
     exitCode_ = exitCode;
     DestroyWindow(window_);
 }
 
-void Overlay::showMessage(const wchar_t* text, UINT icon) {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) void Overlay::showMessage(const wchar_t* text, UINT icon) {
     MessageBoxW(window_, text, texts().title, MB_OK | MB_TOPMOST | icon);
 }
 

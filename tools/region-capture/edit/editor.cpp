@@ -151,7 +151,8 @@ bool Editor::removeMark() {
     return true;
 }
 
-bool Editor::open(Tool tool, Point p) {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) bool Editor::open(Tool tool, Point p) {
     Annotation annotation = {};
     annotation.tool = tool;
     annotation.colour = colour_;
@@ -266,7 +267,8 @@ void Editor::startOver() {
     list_.hideAll();
 }
 
-int Editor::takeDraftDamage(Box* boxes) {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) int Editor::takeDraftDamage(Box* boxes) {
     int count = 0;
     const Annotation* current = draft();
     if (current && isStroke(current->tool) && shownCount_ == 1 && shownSerial_ == current->serial) {

@@ -63,7 +63,8 @@ int markAt(const AnnotationList& list, Point p) {
     return -1;
 }
 
-int markHandles(const Annotation& mark, Point* handles) {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) int markHandles(const Annotation& mark, Point* handles) {
     handles[0] = mark.from;
     handles[1] = mark.to;
     handles[2] = Point{mark.from.x, mark.to.y};

@@ -78,7 +78,8 @@ Box OverlayEditing::bringBack() {
     return box;
 }
 
-EditorRequest OverlayEditing::pressToolbar(int button) {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) EditorRequest OverlayEditing::pressToolbar(int button) {
     const ToolbarButton& pressed = TOOLBAR_BUTTONS[button];
     switch (pressed.action) {
     case ToolbarAction::ChooseTool: {

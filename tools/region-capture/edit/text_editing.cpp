@@ -67,7 +67,8 @@ void TextEditing::eraseAfter() {
     if (list_.isOpen() && caret_ < length()) erase(caret_, unitsAt(caret_));
 }
 
-void TextEditing::moveCaret(CaretMove move) {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) void TextEditing::moveCaret(CaretMove move) {
     if (!list_.isOpen()) return;
     const int column = caret_ - lineStart(caret_);
     switch (move) {

@@ -133,7 +133,8 @@ PinWindow::Command PinWindow::menuCommand(LPARAM place) {
         AppendMenuW(menu.get(), MF_STRING | state, item, text);
     }
     // From the keyboard (Shift+F10) the menu opens at the picture's corner.
-    Point at{static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
+    Point& at = menuAt_;
+    at = Point{static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
     if (place == -1) {
         const Box client = clientOnScreen();
         at = Point{client.left, client.top};
@@ -149,11 +150,8 @@ void PinWindow::perform(Command command, LPARAM menuPlace) {
     switch (command) {
     case COPY: commands_.copy(window_, picture_); break;
     case SAVE: commands_.save(window_, picture_); break;
-    case FULL_SIZE: {
-        const Box client = clientOnScreen();
-        zoomTo(PIN_FULL_SIZE, Point{client.left, client.top});
-        break;
-    }
+    // The point where the menu was opened stays where it is, as under the wheel.
+    case FULL_SIZE: zoomTo(PIN_FULL_SIZE, menuAt_); break;
     case CLOSE: DestroyWindow(window_); break;
     // Destroying the owner destroys every pin it owns.
     case CLOSE_ALL: DestroyWindow(GetWindow(window_, GW_OWNER)); break;
@@ -191,15 +189,12 @@ void PinWindow::onPaint() {
     const PaintScope paint(window_);
     RECT client;
     GetClientRect(window_, &client);
-    if (zoom_ == PIN_FULL_SIZE) {
-        BitBlt(paint.dc(), 0, 0, picture_.width(), picture_.height(), picture_.dc(), 0, 0, SRCCOPY);
-    } else {
-        // Smaller: averaged, so that fine lines do not vanish; larger: plain pixels.
-        SetStretchBltMode(paint.dc(), zoom_ < PIN_FULL_SIZE ? HALFTONE : COLORONCOLOR);
-        SetBrushOrgEx(paint.dc(), 0, 0, nullptr);
-        StretchBlt(paint.dc(), 0, 0, client.right, client.bottom, picture_.dc(), 0, 0, picture_.width(),
-                   picture_.height(), SRCCOPY);
-    }
+    // Smaller: the averaged copy (HALFTONE stretching picks pixels under
+    // Wine), so that fine lines fade rather than vanish; larger: plain pixels.
+    const Picture& shown = shrunkZoom_ == zoom_ ? shrunk_ : picture_;
+    SetStretchBltMode(paint.dc(), COLORONCOLOR);
+    StretchBlt(paint.dc(), 0, 0, client.right, client.bottom, shown.dc(), 0, 0, shown.width(), shown.height(),
+               SRCCOPY);
 }
 
 void PinWindow::paintFrame() {
@@ -217,7 +212,13 @@ void PinWindow::zoomTo(int zoom, Point anchor) {
     if (zoom == zoom_) return;
     const Box client = clientOnScreen();
     zoom_ = zoom;
-    placeClient(zoomedClient(client, anchor, picture_.width(), picture_.height(), zoom_));
+    const Box zoomed = zoomedClient(client, anchor, picture_.width(), picture_.height(), zoom_);
+    shrunkZoom_ = 0;
+    if (zoom_ < PIN_FULL_SIZE && shrunk_.create(zoomed.width(), zoomed.height())) {
+        shrinkInto(picture_, shrunk_);
+        shrunkZoom_ = zoom_;
+    }
+    placeClient(zoomed);
     InvalidateRect(window_, nullptr, FALSE);
 }
 

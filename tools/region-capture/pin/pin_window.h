@@ -57,10 +57,13 @@ private:
 
     static int openPins_;
     Picture picture_;
+    Picture shrunk_;       // the picture averaged down to a zoom below 100 %
+    int shrunkZoom_ = 0;   // the zoom shrunk_ holds, 0 for none
     const PinCommands& commands_;
     HWND window_ = nullptr;
     int zoom_ = 100;
     int wheelRest_ = 0;
+    Point menuAt_{0, 0};  // where the menu opened: "100 %" keeps that point fixed
     // Commands that are running: a dialog's modal loop may see the pin
     // closed, and the pin is freed only once they have returned.
     int busy_ = 0;

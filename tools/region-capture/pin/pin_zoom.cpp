@@ -15,6 +15,27 @@ int steppedZoom(int percent, int steps) {
     return PIN_ZOOM_LEVELS[index];
 }
 
+void shrinkInto(const Picture& from, Picture& to) {
+    GdiFlush();
+    const int fromWidth = from.width(), fromHeight = from.height(), width = to.width(), height = to.height();
+    for (int y = 0; y < height; ++y) {
+        const int top = y * fromHeight / height, bottom = (y + 1) * fromHeight / height;
+        for (int x = 0; x < width; ++x) {
+            const int left = x * fromWidth / width, right = (x + 1) * fromWidth / width;
+            unsigned red = 0, green = 0, blue = 0;
+            for (int v = top; v < bottom; ++v)
+                for (int u = left; u < right; ++u) {
+                    const unsigned pixel = from.row(v)[u];
+                    red += pixel >> 16 & 0xFF;
+                    green += pixel >> 8 & 0xFF;
+                    blue += pixel & 0xFF;
+                }
+            const unsigned count = (bottom - top) * (right - left);
+            to.row(y)[x] = red / count << 16 | green / count << 8 | blue / count;
+        }
+    }
+}
+
 int zoomedLength(int length, int percent) {
     const long long zoomed = (static_cast<long long>(length) * percent + 50) / 100;
     return zoomed < 1 ? 1 : static_cast<int>(zoomed);

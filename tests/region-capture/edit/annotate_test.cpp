@@ -194,6 +194,51 @@ TEST_F(RegionCaptureAnnotation, NumberedStepsCountUp) {
     EXPECT_NE(one, two) << "both circles show the same number";
 }
 
+// A step is as large as a hand's mark at the start width (about 36 pixels
+// across) and grows with the width; its digit is bold (a stem of several
+// pixels) and smooth (shades between the digit's colour and the step's), at
+// the smallest width too.
+TEST_F(RegionCaptureAnnotation, StepsAreLargeWithBoldSmoothDigitsAndGrowWithTheWidth) {
+    pressKey('N');
+    const POINT thinnest = {280, 240}, start = {330, 300}, wider = {400, 270};
+    for (int i = MIN_WIDTH; i < START_WIDTH; ++i) pressKey(VK_OEM_4);  // [
+    clickAt(thinnest);
+    for (int i = MIN_WIDTH; i < START_WIDTH; ++i) pressKey(VK_OEM_6);  // ]
+    clickAt(start);
+    for (int i = 0; i < 3; ++i) pressKey(VK_OEM_6);
+    clickAt(wider);
+    const Image copied = copy(), background = pattern();
+    // Across the step's middle row: how far the step reaches.
+    const auto across = [&](POINT centre) {
+        const int y = centre.y - SELECTION.top;
+        int left = copied.width, right = -1;
+        for (int x = 0; x < copied.width; ++x)
+            if (copied.at(x, y) != background.at(x, y) && std::abs(x + SELECTION.left - centre.x) < 60) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        return right - left + 1;
+    };
+    EXPECT_GE(across(start), 34) << "the step at the start width is too small to read";
+    EXPECT_GE(across(wider), across(start) + 9) << "the step does not grow with the width";
+    // The digit "1" of the thinnest step: white on red, its stem in the middle row.
+    const int y = thinnest.y - SELECTION.top, half = across(thinnest) / 4;
+    int stem = 0, longest = 0, shades = 0;
+    for (int x = thinnest.x - half - SELECTION.left; x <= thinnest.x + half - SELECTION.left; ++x) {
+        const int green = (copied.at(x, y) >> 8) & 0xFF;
+        stem = green >= 128 ? stem + 1 : 0;
+        longest = std::max(longest, stem);
+    }
+    for (int row = y - half; row <= y + half; ++row)
+        for (int x = thinnest.x - half - SELECTION.left; x <= thinnest.x + half - SELECTION.left; ++x) {
+            const uint32_t c = copied.at(x, row);
+            const int green = (c >> 8) & 0xFF;
+            if ((c >> 16) == 0xFF && green >= 48 && green <= 207) ++shades;
+        }
+    EXPECT_GE(longest, 2) << "the digit's stem is a thin line";
+    EXPECT_GE(shades, 4) << "the digit's edges are not smooth";
+}
+
 TEST_F(RegionCaptureAnnotation, TextCommittedByAnInputMethodAppears) {
     pressKey('T');
     clickAt(POINT{270, 230});

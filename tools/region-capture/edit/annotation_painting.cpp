@@ -63,9 +63,11 @@ UniquePen roundPen(COLORREF colour, int width) {
                                   width < 1 ? 1 : width, &brush, 0, nullptr));
 }
 
+// Text in the system's own quality; a step's bold digits always smoothed.
 UniqueFont fontOfHeight(int height, int weight) {
     return UniqueFont(CreateFontW(-height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma"));
+                                  CLIP_DEFAULT_PRECIS, weight == FW_BOLD ? ANTIALIASED_QUALITY : DEFAULT_QUALITY,
+                                  DEFAULT_PITCH, L"Tahoma"));
 }
 
 constexpr UINT TEXT_FORMAT = DT_LEFT | DT_TOP | DT_NOPREFIX | DT_NOCLIP | DT_EXPANDTABS;
@@ -188,7 +190,9 @@ void paintStepNumber(HDC dc, const Annotation& step) {
 
 int markerWidth(int width) { return 4 * width + 6; }
 int textHeight(int width) { return 8 + 4 * width; }
-int stepDiameter(int width) { return 16 + 4 * width; }
+// From 30 pixels across: the digits, 3/5 of that, are 18 pixels or more,
+// above the sizes fonts keep thin hand-made bitmap strikes for.
+int stepDiameter(int width) { return 26 + 4 * width; }
 int mosaicBlock(int width) { return 4 + 2 * width; }
 int arrowHeadLength(int width) { return 8 + 3 * width; }
 

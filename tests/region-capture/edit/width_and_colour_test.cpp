@@ -93,6 +93,29 @@ TEST_P(RegionCaptureAnyColour, TheDialogsColourDrawsTheMarkExactly) {
     EXPECT_TRUE(samePixels(clipboardDib(), expected));
 }
 
+// The dialog opens centred over the selection, where the user looks, not at
+// the screen's corner; cancelled, the selection and the tool go on.
+TEST_P(RegionCaptureAnyColour, TheDialogOpensCentredOverTheSelection) {
+    startTool(regionArgument(SELECTION));
+    if (GetParam() == Opened::ByKey) pressChord(VK_SHIFT, 'C');
+    else clickAt(colourButton());
+    const HWND dialog = session_->waitForMessageBox();
+    ASSERT_NE(dialog, nullptr) << "no colour dialog";
+    RECT placed = {};
+    ASSERT_TRUE(waitUntil([&] {
+        GetWindowRect(dialog, &placed);
+        return placed.left > 0 || placed.top > 0;  // on Wine the window may show before it moves
+    })) << describeRect(placed);
+    EXPECT_NEAR((placed.left + placed.right) / 2, (SELECTION.left + SELECTION.right) / 2, 2) << describeRect(placed);
+    EXPECT_NEAR((placed.top + placed.bottom) / 2, (SELECTION.top + SELECTION.bottom) / 2, 2) << describeRect(placed);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }));
+    ASSERT_NE(session_->waitForOverlay(), nullptr);
+    pressKey(VK_ESCAPE);
+    pressKey(VK_ESCAPE);
+    EXPECT_EQ(session_->waitForExit(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Opened, RegionCaptureAnyColour, ::testing::Values(Opened::ByKey, Opened::ByToolbarButton),
                          [](const ::testing::TestParamInfo<Opened>& info) {
                              return info.param == Opened::ByKey ? "ByShiftC" : "ByToolbarButton";

@@ -385,10 +385,12 @@ void Overlay::perform(EditorRequest request) {
         selection_.select(editing_.bringBack());
         refresh();
         break;
-    case EditorRequest::CustomColour:
-        editing_.chooseCustomColour(window_);
+    case EditorRequest::CustomColour: {
+        const RECT over = rectOf(canvasToScreen(selection_.box(), virtualScreen_));
+        editing_.chooseCustomColour(window_, over);
         refresh();
         break;
+    }
     default: break;
     }
 }

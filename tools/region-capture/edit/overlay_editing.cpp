@@ -182,9 +182,9 @@ void OverlayEditing::changeWidth(int by, bool joined) {
                             canvas_);
 }
 
-void OverlayEditing::chooseCustomColour(HWND owner) {
+void OverlayEditing::chooseCustomColour(HWND owner, const RECT& over) {
     COLORREF colour = editor_.colour();
-    if (askColour(owner, colour, customColours_)) editor_.chooseCustomColour(colour);
+    if (askColour(owner, over, colour, customColours_)) editor_.chooseCustomColour(colour);
 }
 
 void OverlayEditing::wheel(int delta) {

@@ -57,9 +57,10 @@ public:
     void startOver();
     // The dropped selection, its marks shown again.
     Box bringBack();
-    // Asks for any colour with the system's dialog, owned by owner; the
-    // colour chosen applies as a palette colour does.
-    void chooseCustomColour(HWND owner);
+    // Asks for any colour with the system's dialog, owned by owner and
+    // centred over a box (the selection on the screen); the colour chosen
+    // applies as a palette colour does.
+    void chooseCustomColour(HWND owner, const RECT& over);
 
     // The boxes to repaint since the last call (at most MAX_EDITING_DAMAGE).
     int takeDamage(Box* boxes);

@@ -3,7 +3,7 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
-#include "base/geometry.h"
+#include "base/dialog_place.h"
 #include "output/image_format.h"
 #include "base/texts.h"
 #include "win32/entry_point.h"
@@ -31,19 +31,8 @@ UINT_PTR CALLBACK placeOverBox(HWND child, UINT message, WPARAM, LPARAM lParam) 
     if (message == WM_INITDIALOG)
         SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<const OPENFILENAMEW*>(lParam)->lCustData);
     if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != CDN_INITDONE) return 0;
-    const auto* over = reinterpret_cast<const RECT*>(GetWindowLongPtrW(child, GWLP_USERDATA));
-    const HWND dialog = GetParent(child);
-    RECT now;
-    if (!over || !GetWindowRect(dialog, &now)) return 0;
-    const POINT centre = {(over->left + over->right) / 2, (over->top + over->bottom) / 2};
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromPoint(centre, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    const Box size{0, 0, now.right - now.left, now.bottom - now.top};
-    const Box placed = movedWithin(size, centre.x - size.right / 2, centre.y - size.bottom / 2,
-                                   Box{work.left, work.top, work.right, work.bottom});
-    SetWindowPos(dialog, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (const auto* over = reinterpret_cast<const RECT*>(GetWindowLongPtrW(child, GWLP_USERDATA)))
+        placeDialogOver(GetParent(child), *over);
     return 0;
 }
 

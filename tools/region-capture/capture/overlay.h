@@ -9,6 +9,7 @@
 #include "base/wide_text.h"
 #include "capture/selection.h"
 #include "capture/window_finder.h"
+#include "win32/user_objects.h"
 
 // What the command line asks of the overlay.
 struct OverlaySettings {
@@ -94,6 +95,7 @@ private:
     Point pointer_{0, 0};
     bool takeOnRelease_ = false;
     bool inputMethodAllowed_ = false;
+    UniqueWindow owner_;  // hidden: keeps the overlay off the taskbar
     HWND window_ = nullptr;
     int exitCode_ = EXIT_CANCELLED;
     Frame shown_ = {};  // what is on screen: at first the dimmed picture alone

@@ -140,11 +140,9 @@ void LongView::scrollTo(int top) {
 }
 
 void LongView::onPaint() {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(window_, &paint);
+    const PaintScope paint(window_);
     const int rows = picture_.height() - top_ < page_ ? picture_.height() - top_ : page_;
-    BitBlt(dc, 0, 0, picture_.width(), rows, picture_.dc(), 0, top_, SRCCOPY);
-    EndPaint(window_, &paint);
+    BitBlt(paint.dc(), 0, 0, picture_.width(), rows, picture_.dc(), 0, top_, SRCCOPY);
 }
 
 void LongView::copy() {

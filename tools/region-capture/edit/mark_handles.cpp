@@ -57,7 +57,8 @@ bool hits(const Annotation& mark, const AnnotationList& list, Point p) {
 
 }  // namespace
 
-int markAt(const AnnotationList& list, Point p) {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) int markAt(const AnnotationList& list, Point p) {
     for (int i = list.count() - 1; i >= 0; --i)
         if (list.shown(i) && hits(list.at(i), list, p)) return i;
     return -1;

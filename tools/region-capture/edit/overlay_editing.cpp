@@ -115,7 +115,8 @@ void OverlayEditing::move(Point p, bool shift) {
 
 void OverlayEditing::release(Point p, bool shift) { editor_.release(p, shift); }
 
-EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
     if (typing()) {
         if (ctrl && (virtualKey == 'C' || virtualKey == 'S')) {
             finishText();

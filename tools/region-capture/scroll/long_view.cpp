@@ -39,7 +39,10 @@ bool LongView::show(const wchar_t* note) {
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
     RECT outer = {0, 0, 0, picture_.height()};
     {
-        const UniqueFont font(CreateFontIndirectW(&metrics.lfCaptionFont));
+        // CreateFontW, which the tool imports anyway, rather than CreateFontIndirectW.
+        const LOGFONTW& caption = metrics.lfCaptionFont;
+        const UniqueFont font(CreateFontW(caption.lfHeight, 0, 0, 0, caption.lfWeight, caption.lfItalic, 0, 0,
+                                          caption.lfCharSet, 0, 0, 0, 0, caption.lfFaceName));
         const WindowDc screen(nullptr);
         const ScopedSelect selected(screen.get(), font.get());
         DrawTextW(screen.get(), title, -1, &outer, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);

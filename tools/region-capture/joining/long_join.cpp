@@ -1,4 +1,4 @@
-#include "scroll/long_join.h"
+#include "joining/long_join.h"
 
 #include <string.h>
 

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "scroll/long_join.h"
+#include "joining/long_join.h"
 
 namespace {
 

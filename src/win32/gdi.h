@@ -57,6 +57,22 @@ private:
     HGDIOBJ previous_;
 };
 
+// A DC's state (clipping, selected objects, modes) saved for the scope and
+// put back as it was at its end.
+class SavedDc {
+public:
+    explicit SavedDc(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    SavedDc(const SavedDc&) = delete;
+    SavedDc& operator=(const SavedDc&) = delete;
+    ~SavedDc() {
+        if (saved_) RestoreDC(dc_, saved_);
+    }
+
+private:
+    HDC dc_;
+    int saved_;
+};
+
 // BeginPaint/EndPaint as a scope.
 class PaintScope {
 public:

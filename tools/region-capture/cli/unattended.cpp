@@ -7,10 +7,6 @@
 #include "base/texts.h"
 #include "scroll/scroll_texts.h"
 
-const wchar_t* grabFailureText(const Picture& attempt) {
-    return attempt.width() ? texts().screenUnreadable : texts().grabFailed;
-}
-
 int captureUnattended(const Options& options) {
     const Box& region = options.region;
     Picture picture;

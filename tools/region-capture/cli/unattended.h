@@ -6,7 +6,3 @@
 // showing nothing and asking nothing; problems go to standard error.
 // Returns the exit code.
 int captureUnattended(const Options& options);
-
-// Why grabScreen failed with this picture: it could not be made (memory),
-// or the screen could not be read (locked, disconnected, its display gone).
-const wchar_t* grabFailureText(const Picture& attempt);

@@ -260,12 +260,11 @@ void paintAnnotation(const Annotation& annotation, const AnnotationList& list, P
                   pixelOf(annotation.colour), area);
         return;
     }
-    const int saved = SaveDC(dc);
+    const SavedDc saved(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     switch (annotation.tool) {
     case Tool::Text: paintText(dc, annotation, list); break;
     case Tool::Step: paintStepNumber(dc, annotation); break;
     default: break;
     }
-    RestoreDC(dc, saved);
 }

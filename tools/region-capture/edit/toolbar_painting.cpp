@@ -120,14 +120,13 @@ void paintPanel(Picture& target, const Box& box, const Box& clip) {
 
 void paintPanelText(Picture& target, const Box& place, const wchar_t* text, HFONT font, UINT format, const Box& clip) {
     const HDC dc = target.dc();
-    const int saved = SaveDC(dc);
+    const SavedDc saved(dc);
     IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
     SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0xE6, 0xE6, 0xE6));
     RECT rect = {place.left, place.top, place.right, place.bottom};
     DrawTextW(dc, text, -1, &rect, format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    RestoreDC(dc, saved);
 }
 
 void paintTooltip(Picture& target, const Box& tip, const wchar_t* text, HFONT font, const Box& clip) {

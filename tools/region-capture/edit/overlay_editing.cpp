@@ -36,7 +36,8 @@ void OverlayEditing::follow(const Box& selection, bool settled) {
     if (!settled) hovered_ = -1;
 }
 
-EditorRequest OverlayEditing::press(Point p) {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) EditorRequest OverlayEditing::press(Point p) {
     bubbleUp_ = false;
     if (overToolbar(p)) {
         const int button = toolbarButtonAt(toolbar_, p, dpi_);
@@ -101,7 +102,8 @@ __attribute__((noinline)) EditorRequest OverlayEditing::pressToolbar(int button)
     return EditorRequest::Handled;
 }
 
-void OverlayEditing::move(Point p, bool shift) {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) void OverlayEditing::move(Point p, bool shift) {
     // The bubble goes once the pointer moves on, to draw.
     const int away = scaled(8, dpi_);
     // With it the wheel's run of notches ends.
@@ -245,7 +247,8 @@ Box OverlayEditing::tooltipBox() const {
 
 int OverlayEditing::widthNumber(wchar_t* number) const { return wsprintfW(number, L"%d", editor_.shownWidth()); }
 
-Box OverlayEditing::bubbleBox() const {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) Box OverlayEditing::bubbleBox() const {
     if (!bubbleUp_) return Box{0, 0, 0, 0};
     wchar_t number[12];
     const int length = widthNumber(number);

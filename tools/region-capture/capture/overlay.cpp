@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "output/clipboard.h"
+#include "output/history.h"
 #include "edit/input_method.h"
 #include "capture/key_actions.h"
 #include "capture/magnifier_layout.h"
@@ -225,6 +226,7 @@ void Overlay::onKeyDown(unsigned virtualKey) {
     case KeyCommand::Save: saveWithDialog(); break;
     case KeyCommand::Cancel: cancel(); break;
     case KeyCommand::LongCapture: longCapture(); break;
+    case KeyCommand::Recall: recall(); break;
     case KeyCommand::Move:
         if (selection_.phase() == Phase::Selected) {
             selection_.moveBy(action.dx, action.dy);
@@ -342,18 +344,18 @@ bool Overlay::chosen() {
 void Overlay::take() {
     if (!chosen()) return;
     if (settings_.savePath) {
-        if (saveTo(settings_.savePath)) finish(EXIT_TAKEN);
+        if (saveTo(settings_.savePath)) finishTaken();
         return;
     }
     editing_.finishText();
-    if (reportCopy(window_, copyToClipboard(window_, editing_.picture(), selection_.box()))) finish(EXIT_TAKEN);
+    if (reportCopy(window_, copyToClipboard(window_, editing_.picture(), selection_.box()))) finishTaken();
 }
 
 void Overlay::saveWithDialog() {
     if (!chosen()) return;
     const RECT over = rectOf(canvasToScreen(selection_.box(), virtualScreen_));
     const WideText path = askSavePath(window_, &over);
-    if (path.length() && saveTo(path.text())) finish(EXIT_TAKEN);
+    if (path.length() && saveTo(path.text())) finishTaken();
 }
 
 bool Overlay::saveTo(const wchar_t* path) {
@@ -396,7 +398,7 @@ void Overlay::pin() {
     const Point place{box.left + virtualScreen_.left, box.top + virtualScreen_.top};
     const UniqueHandle section = makePinSection(editing_.picture(), box, place);
     if (section.valid() && startPinProcess(section.get())) {
-        finish(EXIT_TAKEN);
+        finishTaken();
         return;
     }
     showMessage(texts().pinFailed, MB_ICONERROR);
@@ -435,6 +437,27 @@ void Overlay::cancel() {
 void Overlay::finish(int exitCode) {
     exitCode_ = exitCode;
     DestroyWindow(window_);
+}
+
+void Overlay::finishTaken() {
+    taken_ = true;
+    finish(EXIT_TAKEN);
+}
+
+void Overlay::keepTaken() {
+    if (taken_) keepInHistory(editing_.picture(), selection_.box(), canvasToScreen(selection_.box(), virtualScreen_));
+}
+
+__attribute__((noinline)) void Overlay::recall() {
+    Box region;
+    if (!historyRegionBefore(recalled_, region)) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    // Marks belong to the selection they were drawn on.
+    editing_.startOver();
+    selection_.select(screenToCanvas(region, virtualScreen_));
+    refresh();
 }
 
 void Overlay::showMessage(const wchar_t* text, UINT icon) {

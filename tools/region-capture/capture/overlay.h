@@ -42,6 +42,9 @@ public:
         region = longCaptureRegion_;
         return longCaptureChosen_;
     }
+    // Once run() has returned: keeps the picture that was copied, saved or
+    // pinned in the history.
+    void keepTaken();
 
 private:
     template <typename Owner>
@@ -72,6 +75,10 @@ private:
     void comeForward();
     void cancel();
     void finish(int exitCode);
+    // The picture has left: copied, saved or pinned.
+    void finishTaken();
+    // H: the region of the last capture, or of the one before the last recalled.
+    void recall();
     void showMessage(const wchar_t* text, UINT icon);
 
     Point clampedToCanvas(Point p) const;
@@ -93,6 +100,8 @@ private:
     OverlayEditing editing_;
     Point pointer_{0, 0};
     bool takeOnRelease_ = false;
+    bool taken_ = false;
+    ULONGLONG recalled_ = ~0ull;  // the history entry whose region H brought back last
     bool inputMethodAllowed_ = false;
     HWND window_ = nullptr;
     int exitCode_ = EXIT_CANCELLED;

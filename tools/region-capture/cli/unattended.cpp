@@ -3,6 +3,7 @@
 #include "base/exit_codes.h"
 #include "base/picture.h"
 #include "cli/reporting.h"
+#include "output/history.h"
 #include "output/saving.h"
 #include "base/texts.h"
 #include "scroll/scroll_texts.h"
@@ -11,7 +12,20 @@ const wchar_t* grabFailureText(const Picture& attempt) {
     return attempt.width() ? texts().screenUnreadable : texts().grabFailed;
 }
 
-int captureUnattended(const Options& options) {
+namespace {
+
+int saveUnattended(const Picture& picture, const Options& options) {
+    const DWORD error = savePicture(picture, Box{0, 0, picture.width(), picture.height()}, options.outPath,
+                                    options.jpegQuality);
+    if (error) reportProblem(saveFailureText(options.outPath, error).text(), false);
+    return error ? EXIT_SAVE_FAILED : EXIT_TAKEN;
+}
+
+void sayDamaged(const wchar_t* path) { reportProblem(formatText(texts().historyDamaged, {path}).text(), false); }
+
+}  // namespace
+
+__attribute__((noinline)) int captureUnattended(const Options& options) {
     const Box& region = options.region;
     Picture picture;
     int taken = EXIT_TAKEN;
@@ -27,11 +41,14 @@ int captureUnattended(const Options& options) {
         reportProblem(grabFailureText(picture), false);
         return EXIT_START_FAILED;
     }
-    const DWORD error = savePicture(picture, Box{0, 0, picture.width(), picture.height()}, options.outPath,
-                                    options.jpegQuality);
-    if (error) {
-        reportProblem(saveFailureText(options.outPath, error).text(), false);
-        return EXIT_SAVE_FAILED;
-    }
+    if (saveUnattended(picture, options)) return EXIT_SAVE_FAILED;
+    keepInHistory(picture, Box{0, 0, picture.width(), picture.height()}, region);
     return taken;
+}
+
+__attribute__((noinline)) int saveLastCapture(const Options& options) {
+    Picture picture;
+    if (loadNewestFromHistory(picture, sayDamaged)) return saveUnattended(picture, options);
+    reportProblem(texts().historyEmpty, false);
+    return EXIT_CANCELLED;
 }

@@ -9,18 +9,22 @@ namespace {
 
 DWORD dibRowBytes(int width) { return (static_cast<DWORD>(width) * 3 + 3) & ~3u; }
 
-// Writes the packed DIB at out, which must hold dibSize(box) bytes.
-void writeDib(const Picture& picture, const Box& box, BYTE* out) {
+void writeInfoHeader(int width, int height, BYTE* out) {
     BITMAPINFOHEADER header = {};
     header.biSize = sizeof header;
-    header.biWidth = box.width();
-    header.biHeight = box.height();  // bottom-up, as most readers expect
+    header.biWidth = width;
+    header.biHeight = height;  // bottom-up, as most readers expect
     header.biPlanes = 1;
     header.biBitCount = 24;
     header.biCompression = BI_RGB;
-    header.biSizeImage = dibRowBytes(box.width()) * box.height();
+    header.biSizeImage = dibRowBytes(width) * height;
     memcpy(out, &header, sizeof header);
-    BYTE* rows = out + sizeof header;
+}
+
+// Writes the packed DIB at out, which must hold dibSize(box) bytes.
+void writeDib(const Picture& picture, const Box& box, BYTE* out) {
+    writeInfoHeader(box.width(), box.height(), out);
+    BYTE* rows = out + sizeof(BITMAPINFOHEADER);
     for (int y = 0; y < box.height(); ++y) {
         const unsigned* source = picture.row(box.bottom - 1 - y) + box.left;
         BYTE* target = rows + static_cast<size_t>(y) * dibRowBytes(box.width());
@@ -149,16 +153,23 @@ bool encodeDib(const Picture& picture, const Box& box, EncodedImage& image) {
     return true;
 }
 
-bool encodeBmpFile(const Picture& picture, const Box& box, EncodedImage& image) {
+DWORD writeBmpHeaders(int width, int height, BYTE* out) {
     BITMAPFILEHEADER header = {};
     header.bfType = 0x4D42;  // "BM"
-    header.bfSize = sizeof header + dibSize(box);
-    header.bfOffBits = sizeof header + sizeof(BITMAPINFOHEADER);
-    if (!allocate(image, header.bfSize)) return false;
+    header.bfSize = BMP_HEADERS_SIZE + dibRowBytes(width) * height;
+    header.bfOffBits = BMP_HEADERS_SIZE;
+    memcpy(out, &header, sizeof header);
+    writeInfoHeader(width, height, out + sizeof header);
+    return header.bfSize;
+}
+
+bool encodeBmpFile(const Picture& picture, const Box& box, EncodedImage& image) {
+    if (!allocate(image, sizeof(BITMAPFILEHEADER) + dibSize(box))) return false;
     LockedGlobal locked(image.memory.get());
-    if (!locked.data()) return false;
-    memcpy(locked.data(), &header, sizeof header);
-    writeDib(picture, box, static_cast<BYTE*>(locked.data()) + sizeof header);
+    auto* bytes = static_cast<BYTE*>(locked.data());
+    if (!bytes) return false;
+    writeBmpHeaders(box.width(), box.height(), bytes);
+    writeDib(picture, box, bytes + sizeof(BITMAPFILEHEADER));
     return true;
 }
 

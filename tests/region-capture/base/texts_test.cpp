@@ -131,4 +131,23 @@ TEST(RegionCaptureTexts, ChineseForAChineseUiEnglishOtherwise) {
     }
 }
 
+// The texts that hold a list, each item ended by \0 and the list by one more.
+std::vector<std::wstring> listItems(const wchar_t* list) {
+    std::vector<std::wstring> items;
+    for (const wchar_t* at = list; *at; at += wcslen(at) + 1) items.push_back(at);
+    return items;
+}
+
+TEST(RegionCaptureTexts, ListsKeepEveryItemInBothLanguages) {
+    for (LANGID language : {LANGID(0x0804), LANGID(0x0409)}) {
+        const Texts& texts = textsFor(language);
+        const std::vector<std::wstring> filter = listItems(texts.saveFilter), menu = listItems(texts.pinMenu);
+        ASSERT_EQ(filter.size(), 6u) << language;
+        EXPECT_EQ(filter[1], L"*.png");
+        EXPECT_EQ(filter[3], L"*.jpg;*.jpeg");
+        EXPECT_EQ(filter[5], L"*.bmp");
+        EXPECT_EQ(menu.size(), 5u) << language;
+    }
+}
+
 }  // namespace

@@ -25,11 +25,5 @@ bool Picture::create(int width, int height) {
 }
 
 bool grabScreen(Picture& picture, const Box& screenBox) {
-    if (!picture.create(screenBox.width(), screenBox.height())) return false;
-    WindowDc screen(nullptr);
-    // CAPTUREBLT takes layered windows too, as the user sees them.
-    const bool copied = BitBlt(picture.dc(), 0, 0, screenBox.width(), screenBox.height(), screen.get(),
-                               screenBox.left, screenBox.top, SRCCOPY | CAPTUREBLT) != 0;
-    GdiFlush();
-    return copied;
+    return picture.create(screenBox.width(), screenBox.height()) && copyScreen(picture, screenBox);
 }

@@ -31,5 +31,8 @@ private:
     int height_ = 0;
 };
 
-// Copies the screen's box (in virtual-screen coordinates) into the picture.
+// Copies the screen's box (in virtual-screen coordinates) into the top left
+// of a picture at least as large; false when the screen cannot be read.
+bool copyScreen(const Picture& picture, const Box& screenBox);
+// Makes the picture the box's size and copies the screen's box into it.
 bool grabScreen(Picture& picture, const Box& screenBox);

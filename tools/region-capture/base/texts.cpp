@@ -2,108 +2,107 @@
 
 namespace {
 
-const Texts ENGLISH = {
-    L"Region capture",
-    L"Usage: region-capture [--out FILE] [--region X,Y,W,H] [--scroll] [--delay SECONDS] [--quality N] [--last] [--no-history] [--help]\n"
-    L"\n"
-    L"Drag a rectangle, or click a window (with Ctrl: a control). Then:\n"
-    L"  Enter, a double-click or Ctrl+C: copy it to the clipboard\n"
-    L"  Ctrl+S: save it as a picture\n"
-    L"  Arrows: move it by a pixel; Shift+arrows: resize it\n"
-    L"  R E A L P M T B N: rectangle, ellipse, arrow, line, pen, marker, text, mosaic, numbered steps\n"
-    L"    (Shift: square, round, 45 degrees; wheel or [ ]: width; Shift+C: any colour; Ctrl+Z, Ctrl+Y: undo, redo)\n"
-    L"  F3: pin it to the screen; C: copy the colour under the pointer as #RRGGBB\n"
-    L"  S: long capture: scroll the window under it and take all of it (Esc or a click stops)\n"
-    L"  H: the last capture's region again; again: the one before\n"
-    L"  Esc: leave the tool; then drop the selection, or quit (also a right-click)\n"
-    L"\n"
-    L"--out FILE: save to FILE instead of copying. The extension chooses the format:\n"
-    L"    .png, .jpg or .jpeg, .bmp; any other name, and device names (NUL, CON, COM1 ...), are refused.\n"
-    L"--region X,Y,W,H: the rectangle in screen pixels. It must lie wholly on the screen:\n"
-    L"    a region partly outside is refused, never clipped.\n"
-    L"    With both --out and --region nothing is shown: the region is saved and the tool exits.\n"
-    L"--scroll: with --out and --region, a long capture of what scrolls under the region.\n"
-    L"--delay SECONDS: wait that long (0 to 3600) before the screen is taken.\n"
-    L"--quality N: JPEG quality from 1 to 100, 90 when not given.\n"
-    L"--last: with --out, save the newest capture of the history again.\n"
-    L"--no-history: keep nothing of this capture in the history (%LOCALAPPDATA%\\Zelvik\\history).\n"
-    L"--help: this text.\n"
-    L"\n"
-    L"Errors go to standard error when there is one (or a console), otherwise to a message box;\n"
-    L"with --out no message box is ever shown.\n"
-    L"\n"
-    L"Exit codes:\n"
-    L"  0  copied, saved or pinned, or a colour copied\n"
-    L"  1  cancelled\n"
-    L"  2  command line not understood\n"
-    L"  3  the region is not wholly on the screen\n"
-    L"  4  file name refused: a device, or not .png, .jpg, .jpeg or .bmp\n"
-    L"  5  the file could not be written (an existing file is left as it was)\n"
-    L"  6  another copy is already choosing a region; it was brought to the front\n"
-    L"  7  could not start: the screen could not be taken or no window could be made\n"
-    L"  8  a long capture that is not the whole content",
-    L"The command line was not understood: %1\nregion-capture --help lists the options.",
-    L"unknown argument \"%1\"",
-    L"--out needs a file name",
-    L"--region needs X,Y,W,H: four whole numbers, the width and height above 0",
-    L"--delay needs a whole number of seconds from 0 to 3600",
-    L"--quality needs a whole number from 1 to 100",
-    L"%1 is given twice",
-    L"%1: the name must end in .png, .jpg, .jpeg or .bmp.",
-    L"%1 names a device, not a file.",
-    L"%1 is not a file name that can be saved.",
-    L"The region %1 is not on the screen %2; nothing was taken.",
-    L"The region %1 reaches past the screen %2; it is refused, not clipped. Nothing was taken.",
-    L"Another copy is already choosing a region; it was brought to the front.",
-    L"The screen is too large to take: %1 pixels.",
-    L"The screen could not be taken: not enough memory.",
-    L"The screen could not be read: the display is locked, disconnected or gone.",
-    L"The window could not be made; the tool cannot start.",
-    L"Another program is using the clipboard, so nothing was copied.\nThe selection is kept: press Enter again later.",
-    L"The picture could not be put on the clipboard (not enough memory?).",
-    L"Could not save %1:\n%2",
-    L"The picture could not be encoded, or there was not enough memory.",
-    L"error %1",
-    L"%1 already exists.\nDo you want to replace it?",
-    L"PNG picture (*.png)\0*.png\0JPEG picture (*.jpg)\0*.jpg;*.jpeg\0BMP picture (*.bmp)\0*.bmp\0",
-    L"Capture",
-    L"The picture could not be pinned to the screen.",
-    L"--pin takes only a picture that the tool hands over",
-    L"The history holds no capture.",
-    L"Skipped a damaged history entry: %1",
-    {
-        L"Rectangle (R)",
-        L"Ellipse (E)",
-        L"Arrow (A)",
-        L"Line (L)",
-        L"Pen (P)",
-        L"Marker (M)",
-        L"Text (T)",
-        L"Mosaic (B)",
-        L"Numbered steps (N)",
-        L"Red",
-        L"Yellow",
-        L"Green",
-        L"Blue",
-        L"Black",
-        L"White",
-        L"Colour and width: click for any colour (Shift+C); [ ] or the wheel change the width",
-        L"Undo (Ctrl+Z)",
-        L"Redo (Ctrl+Y)",
-        L"Long capture: scroll the window and take it all (S)",
-        L"Pin to the screen (F3)",
-        L"Save (Ctrl+S)",
-        L"Copy (Enter)",
-    },
-    L"&Copy\tCtrl+C\0&Save...\tCtrl+S\0&Zoom to 100 %\0C&lose\tEsc\0Close &all pins\0",
-    L"Long capture - Enter: copy, Ctrl+S: save, F3: pin, Esc: drop",
-    L"The long capture stopped at its limit of %1 pixels.",
-    L"The content changed other than by scrolling; the long capture ends there.",
-    L"The content changes by itself.",
-    L"The window stopped answering.",
-    L"Nothing under the region scrolled.",
-    L"The long capture failed: not enough memory, or the screen could not be read.",
-};
+// English, kept as UTF-8 (half the bytes of UTF-16 for Latin letters), in
+// the order of Texts, each text ended by \1. english() widens them once.
+constexpr char ENGLISH_UTF8[] =
+    u8"Region capture\1"
+    u8"Usage: region-capture [--out FILE] [--region X,Y,W,H] [--scroll] [--delay SECONDS] [--quality N] [--last] [--no-history] [--help]\n"
+    u8"\n"
+    u8"Drag a rectangle, or click a window (with Ctrl: a control). Then:\n"
+    u8"  Enter, a double-click or Ctrl+C: copy it to the clipboard\n"
+    u8"  Ctrl+S: save it as a picture\n"
+    u8"  Arrows: move it by a pixel; Shift+arrows: resize it\n"
+    u8"  R E A L P M T B N: rectangle, ellipse, arrow, line, pen, marker, text, mosaic, numbered steps\n"
+    u8"    (Shift: square, round, 45 degrees; wheel or [ ]: width; Shift+C: any colour; Ctrl+Z, Ctrl+Y: undo, redo)\n"
+    u8"  F3: pin it to the screen; C: copy the colour under the pointer as #RRGGBB\n"
+    u8"  S: long capture: scroll the window under it and take all of it (Esc or a click stops)\n"
+    u8"  H: the last capture's region again; again: the one before\n"
+    u8"  Esc: leave the tool; then drop the selection, or quit (also a right-click)\n"
+    u8"\n"
+    u8"--out FILE: save to FILE instead of copying. The extension chooses the format:\n"
+    u8"    .png, .jpg or .jpeg, .bmp; any other name, and device names (NUL, CON, COM1 ...), are refused.\n"
+    u8"--region X,Y,W,H: the rectangle in screen pixels. It must lie wholly on the screen:\n"
+    u8"    a region partly outside is refused, never clipped.\n"
+    u8"    With both --out and --region nothing is shown: the region is saved and the tool exits.\n"
+    u8"--scroll: with --out and --region, a long capture of what scrolls under the region.\n"
+    u8"--delay SECONDS: wait that long (0 to 3600) before the screen is taken.\n"
+    u8"--quality N: JPEG quality from 1 to 100, 90 when not given.\n"
+    u8"--last: with --out, save the newest capture of the history again.\n"
+    u8"--no-history: keep nothing of this capture in the history (%LOCALAPPDATA%\\Zelvik\\history).\n"
+    u8"--help: this text.\n"
+    u8"\n"
+    u8"Errors go to standard error when there is one (or a console), otherwise to a message box;\n"
+    u8"with --out no message box is ever shown.\n"
+    u8"\n"
+    u8"Exit codes:\n"
+    u8"  0  copied, saved or pinned, or a colour copied\n"
+    u8"  1  cancelled\n"
+    u8"  2  command line not understood\n"
+    u8"  3  the region is not wholly on the screen\n"
+    u8"  4  file name refused: a device, or not .png, .jpg, .jpeg or .bmp\n"
+    u8"  5  the file could not be written (an existing file is left as it was)\n"
+    u8"  6  another copy is already choosing a region; it was brought to the front\n"
+    u8"  7  could not start: the screen could not be taken or no window could be made\n"
+    u8"  8  a long capture that is not the whole content\1"
+    u8"The command line was not understood: %1\nregion-capture --help lists the options.\1"
+    u8"unknown argument \"%1\"\1"
+    u8"--out needs a file name\1"
+    u8"--region needs X,Y,W,H: four whole numbers, the width and height above 0\1"
+    u8"--delay needs a whole number of seconds from 0 to 3600\1"
+    u8"--quality needs a whole number from 1 to 100\1"
+    u8"%1 is given twice\1"
+    u8"%1: the name must end in .png, .jpg, .jpeg or .bmp.\1"
+    u8"%1 names a device, not a file.\1"
+    u8"%1 is not a file name that can be saved.\1"
+    u8"The region %1 is not on the screen %2; nothing was taken.\1"
+    u8"The region %1 reaches past the screen %2; it is refused, not clipped. Nothing was taken.\1"
+    u8"Another copy is already choosing a region; it was brought to the front.\1"
+    u8"The screen is too large to take: %1 pixels.\1"
+    u8"The screen could not be taken: not enough memory.\1"
+    u8"The screen could not be read: the display is locked, disconnected or gone.\1"
+    u8"The window could not be made; the tool cannot start.\1"
+    u8"Another program is using the clipboard, so nothing was copied.\nThe selection is kept: press Enter again later.\1"
+    u8"The picture could not be put on the clipboard (not enough memory?).\1"
+    u8"Could not save %1:\n%2\1"
+    u8"The picture could not be encoded, or there was not enough memory.\1"
+    u8"error %1\1"
+    u8"%1 already exists.\nDo you want to replace it?\1"
+    u8"PNG picture (*.png)\0*.png\0JPEG picture (*.jpg)\0*.jpg;*.jpeg\0BMP picture (*.bmp)\0*.bmp\0\1"
+    u8"Capture\1"
+    u8"The picture could not be pinned to the screen.\1"
+    u8"--pin takes only a picture that the tool hands over\1"
+    u8"The history holds no capture.\1"
+    u8"Skipped a damaged history entry: %1\1"
+    u8"Rectangle (R)\1"
+    u8"Ellipse (E)\1"
+    u8"Arrow (A)\1"
+    u8"Line (L)\1"
+    u8"Pen (P)\1"
+    u8"Marker (M)\1"
+    u8"Text (T)\1"
+    u8"Mosaic (B)\1"
+    u8"Numbered steps (N)\1"
+    u8"Red\1"
+    u8"Yellow\1"
+    u8"Green\1"
+    u8"Blue\1"
+    u8"Black\1"
+    u8"White\1"
+    u8"Colour and width: click for any colour (Shift+C); [ ] or the wheel change the width\1"
+    u8"Undo (Ctrl+Z)\1"
+    u8"Redo (Ctrl+Y)\1"
+    u8"Long capture: scroll the window and take it all (S)\1"
+    u8"Pin to the screen (F3)\1"
+    u8"Save (Ctrl+S)\1"
+    u8"Copy (Enter)\1"
+    u8"&Copy\tCtrl+C\0&Save...\tCtrl+S\0&Zoom to 100 %\0C&lose\tEsc\0Close &all pins\0\1"
+    u8"Long capture - Enter: copy, Ctrl+S: save, F3: pin, Esc: drop\1"
+    u8"The long capture stopped at its limit of %1 pixels.\1"
+    u8"The content changed other than by scrolling; the long capture ends there.\1"
+    u8"The content changes by itself.\1"
+    u8"The window stopped answering.\1"
+    u8"Nothing under the region scrolled.\1"
+    u8"The long capture failed: not enough memory, or the screen could not be read.\1";
 
 const Texts CHINESE = {
     L"区域截图",
@@ -208,10 +207,40 @@ const Texts CHINESE = {
     L"长截图失败：内存不足或无法读取屏幕。",
 };
 
+constexpr size_t TEXT_COUNT = sizeof(Texts) / sizeof(const wchar_t*);
+static_assert(sizeof(Texts) == TEXT_COUNT * sizeof(const wchar_t*), "Texts holds texts only");
+
+constexpr size_t countEnds(const char* text, size_t size) {
+    size_t ends = 0;
+    for (size_t i = 0; i < size; ++i) ends += text[i] == '\1';
+    return ends;
+}
+static_assert(countEnds(ENGLISH_UTF8, sizeof ENGLISH_UTF8) == TEXT_COUNT, "each English text ends with \\1");
+
+// Widened into the program's own data, not the heap: it cannot fail.
+const Texts& english() {
+    static Texts widened;
+    static wchar_t storage[sizeof ENGLISH_UTF8];  // UTF-16 never needs more units than UTF-8 has bytes
+    static bool ready = false;  // one thread: no guard needed
+    if (!ready) {
+        MultiByteToWideChar(CP_UTF8, 0, ENGLISH_UTF8, sizeof ENGLISH_UTF8, storage, sizeof ENGLISH_UTF8);
+        auto** text = reinterpret_cast<const wchar_t**>(&widened);
+        wchar_t* at = storage;
+        const wchar_t* const end = storage + sizeof ENGLISH_UTF8;
+        for (size_t i = 0; i < TEXT_COUNT; ++i) {
+            text[i] = at;
+            while (at < end && *at != L'\1') ++at;
+            if (at < end) *at++ = L'\0';
+        }
+        ready = true;
+    }
+    return widened;
+}
+
 }  // namespace
 
 const Texts& textsFor(LANGID uiLanguage) {
-    return PRIMARYLANGID(uiLanguage) == LANG_CHINESE ? CHINESE : ENGLISH;
+    return PRIMARYLANGID(uiLanguage) == LANG_CHINESE ? CHINESE : english();
 }
 
 const Texts& texts() {

@@ -31,14 +31,6 @@ constexpr int MOST_NOTCHES = 10;
 // Turns the wheel may take before the content first moves.
 constexpr int FIRST_TURNS = 3;
 
-bool copyScreen(const Picture& picture, const Box& box) {
-    WindowDc screen(nullptr);
-    const bool copied = screen.get() && BitBlt(picture.dc(), 0, 0, box.width(), box.height(), screen.get(), box.left,
-                                               box.top, SRCCOPY | CAPTUREBLT) != 0;
-    GdiFlush();
-    return copied;
-}
-
 // Whether two grabs of the region agree within a box of it. Both come from
 // the same copy of the screen, so the byte above each colour is the same.
 bool samePixels(const Picture& a, const Picture& b, const Box& box) {

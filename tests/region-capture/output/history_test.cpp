@@ -2,12 +2,11 @@
 // tool is kept in %LOCALAPPDATA%\Zelvik\history, --last saves the newest
 // again, --no-history leaves no trace, H in the overlay brings back the last
 // regions, and a history that is damaged or cannot be written stops nothing.
-#include <shlobj.h>
-
 #include <algorithm>
 
 #include "base/texts.h"
 #include "capture_fixture.h"
+#include "history_folder.h"
 #include "output/history_entries.h"
 #include "output/image_encoding.h"
 #include "pin_ending.h"
@@ -17,12 +16,6 @@
 #include "wide_files.h"
 
 namespace {
-
-std::wstring historyFolder() {
-    wchar_t local[MAX_PATH];
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, 0, local))) return L"";
-    return std::wstring(local) + L"\\Zelvik\\history\\";
-}
 
 std::wstring regionName(const RECT& box) {
     return std::to_wstring(box.left) + L"," + std::to_wstring(box.top) + L"," + std::to_wstring(box.right - box.left) +
@@ -66,14 +59,6 @@ protected:
     void TearDown() override {
         restore();
         emptyHistory();
-    }
-    // What a user does to empty the history: removes the folder's files.
-    static void emptyHistory() {
-        const std::wstring folder = historyFolder();
-        for (const std::wstring& name : namesIn(folder)) {
-            RemoveDirectoryW((folder + name).c_str());
-            removeFile(folder + name);
-        }
     }
     // An unattended capture of the box into a temporary file; returns its exit code.
     DWORD capture(const RECT& box, const std::wstring& more = L"") {

@@ -62,7 +62,7 @@ bool readWholeNumber(const wchar_t* text, int low, int high, int& value) {
 }
 
 // The options that are a word alone.
-__attribute__((noinline)) bool* flagOf(Options& options, const wchar_t* word) {
+bool* flagOf(Options& options, const wchar_t* word) {
     static const struct {
         const wchar_t* word;
         bool Options::*flag;

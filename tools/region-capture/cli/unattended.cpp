@@ -25,7 +25,7 @@ void sayDamaged(const wchar_t* path) { reportProblem(formatText(texts().historyD
 
 }  // namespace
 
-__attribute__((noinline)) int captureUnattended(const Options& options) {
+int captureUnattended(const Options& options) {
     const Box& region = options.region;
     Picture picture;
     int taken = EXIT_TAKEN;
@@ -46,7 +46,7 @@ __attribute__((noinline)) int captureUnattended(const Options& options) {
     return taken;
 }
 
-__attribute__((noinline)) int saveLastCapture(const Options& options) {
+int saveLastCapture(const Options& options) {
     Picture picture;
     if (loadNewestFromHistory(picture, sayDamaged)) return saveUnattended(picture, options);
     reportProblem(texts().historyEmpty, false);

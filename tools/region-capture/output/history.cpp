@@ -18,14 +18,16 @@ struct HistoryPath {
     wchar_t* name;
 };
 
-// The folder, made where it is missing; false without one.
+// The folder, made where it is missing; false where the shell names none.
 __attribute__((noinline)) bool historyFolder(HistoryPath& path) {
     if (!knownFolder(CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, path.text)) return false;
     lstrcatW(path.text, L"\\Zelvik");
     CreateDirectoryW(path.text, nullptr);
     lstrcatW(path.text, L"\\history\\");
     path.name = path.text + lstrlenW(path.text);
-    return CreateDirectoryW(path.text, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+    // One that cannot be made fails at its first use.
+    CreateDirectoryW(path.text, nullptr);
+    return true;
 }
 
 // Room for the bound's entries and the one found next.
@@ -33,7 +35,7 @@ using HistoryList = HistoryEntry[HISTORY_MAX_ENTRIES + 1];
 
 // The history's entries into list, and its folder into path; returns how
 // many. The oldest entries beyond the bound are removed on the way; foreign
-// files and folders are left out, and left alone.
+// files are left out, and left alone.
 __attribute__((noinline)) int listHistory(HistoryPath& path, HistoryList& list) {
     int count = 0;
     WIN32_FIND_DATAW found;
@@ -43,7 +45,8 @@ __attribute__((noinline)) int listHistory(HistoryPath& path, HistoryList& list) 
     if (!search.valid()) return 0;
     do {
         HistoryEntry& entry = list[count];
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY || !readHistoryName(found.cFileName, entry)) continue;
+        // A folder of such a name counts as an entry, a damaged one.
+        if (!readHistoryName(found.cFileName, entry)) continue;
         entry.kib = found.nFileSizeHigh << 22 | found.nFileSizeLow >> 10;
         ++count;
         for (int old; (old = historyEntryBeyondBound(list, count)) >= 0;) {
@@ -57,13 +60,13 @@ __attribute__((noinline)) int listHistory(HistoryPath& path, HistoryList& list) 
 
 __attribute__((noinline)) bool readHistoryPicture(const wchar_t* path, Picture& picture) {
     const UniqueHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    // INVALID_FILE_SIZE asks for more memory than there is; a file that
+    // shrank meanwhile reads short, and its headers then do not match.
     const DWORD size = GetFileSize(file.get(), nullptr);
     HeapMemory memory(HeapAlloc(GetProcessHeap(), 0, size));
     auto* data = static_cast<BYTE*>(memory.get());
     DWORD read = 0;
-    if (size == INVALID_FILE_SIZE || !data || !ReadFile(file.get(), data, size, &read, nullptr) || read != size ||
-        !isHistoryPicture(data, size))
-        return false;
+    if (!data || !ReadFile(file.get(), data, size, &read, nullptr) || !isHistoryPicture(data, read)) return false;
     const auto* info = reinterpret_cast<const BITMAPINFO*>(data + sizeof(BITMAPFILEHEADER));
     const int width = info->bmiHeader.biWidth, height = info->bmiHeader.biHeight;
     return picture.create(width, height) && SetDIBitsToDevice(picture.dc(), 0, 0, width, height, 0, 0, 0, height,

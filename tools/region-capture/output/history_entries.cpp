@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int STAMP_DIGITS = 16;
-const wchar_t HEX_DIGITS[] = L"0123456789ABCDEF";
 
 }  // namespace
 
@@ -23,9 +22,11 @@ __attribute__((noinline)) bool readHistoryName(const wchar_t* name, HistoryEntry
     const wchar_t* text = name;
     entry.stamp = 0;
     for (int i = 0; i < STAMP_DIGITS; ++i, ++text) {
-        const wchar_t* digit = *text ? wcschr(HEX_DIGITS, *text) : nullptr;
-        if (!digit) return false;
-        entry.stamp = entry.stamp << 4 | static_cast<ULONGLONG>(digit - HEX_DIGITS);
+        // Loose here (':' reads as 3): the spelling is checked whole below.
+        unsigned digit = *text - L'0';
+        if (digit > 9) digit = *text - L'A' + 10;
+        if (digit > 15) return false;
+        entry.stamp = entry.stamp << 4 | digit;
     }
     // Only the name it would be written under: one spelling per entry.
     wchar_t written[HISTORY_NAME_ROOM];

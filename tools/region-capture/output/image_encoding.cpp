@@ -9,21 +9,12 @@ namespace {
 
 DWORD dibRowBytes(int width) { return (static_cast<DWORD>(width) * 3 + 3) & ~3u; }
 
-void writeInfoHeader(int width, int height, BYTE* out) {
-    BITMAPINFOHEADER header = {};
-    header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;  // bottom-up, as most readers expect
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biCompression = BI_RGB;
-    header.biSizeImage = dibRowBytes(width) * height;
-    memcpy(out, &header, sizeof header);
-}
-
 // Writes the packed DIB at out, which must hold dibSize(box) bytes.
 void writeDib(const Picture& picture, const Box& box, BYTE* out) {
-    writeInfoHeader(box.width(), box.height(), out);
+    // The BMP file's headers without the file's own.
+    BYTE headers[BMP_HEADERS_SIZE];
+    writeBmpHeaders(box.width(), box.height(), headers);
+    memcpy(out, headers + sizeof(BITMAPFILEHEADER), sizeof(BITMAPINFOHEADER));
     BYTE* rows = out + sizeof(BITMAPINFOHEADER);
     for (int y = 0; y < box.height(); ++y) {
         const unsigned* source = picture.row(box.bottom - 1 - y) + box.left;
@@ -154,13 +145,21 @@ bool encodeDib(const Picture& picture, const Box& box, EncodedImage& image) {
 }
 
 DWORD writeBmpHeaders(int width, int height, BYTE* out) {
-    BITMAPFILEHEADER header = {};
-    header.bfType = 0x4D42;  // "BM"
-    header.bfSize = BMP_HEADERS_SIZE + dibRowBytes(width) * height;
-    header.bfOffBits = BMP_HEADERS_SIZE;
-    memcpy(out, &header, sizeof header);
-    writeInfoHeader(width, height, out + sizeof header);
-    return header.bfSize;
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfSize = BMP_HEADERS_SIZE + dibRowBytes(width) * height;
+    file.bfOffBits = BMP_HEADERS_SIZE;
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;  // bottom-up, as most readers expect
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    info.biSizeImage = dibRowBytes(width) * height;
+    memcpy(out, &file, sizeof file);
+    memcpy(out + sizeof file, &info, sizeof info);
+    return file.bfSize;
 }
 
 bool encodeBmpFile(const Picture& picture, const Box& box, EncodedImage& image) {

@@ -6,10 +6,7 @@
 
 bool fileExists(const char* path) {
     WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA(path, &found);
-    if (search == INVALID_HANDLE_VALUE) return false;
-    FindClose(search);
-    return true;
+    return FindHandle(FindFirstFileA(path, &found)).valid();
 }
 
 bool writeFile(const char* path, const ByteBlock* blocks, size_t blockCount) {

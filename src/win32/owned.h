@@ -16,7 +16,7 @@ public:
     }
     Owned(const Owned&) = delete;
     Owned& operator=(const Owned&) = delete;
-    ~Owned() { reset(); }
+    ~Owned() { close(); }
 
     Handle get() const { return handle_; }
     bool valid() const { return Traits::valid(handle_); }
@@ -32,7 +32,11 @@ public:
         if (!valid()) return true;
         return Traits::free(release());
     }
-    void reset(Handle handle = nullptr) {
+    void reset() { close(); }
+    // Frees what it holds and takes the handle; given the handle it holds,
+    // it keeps it (freeing it first would leave the owner holding a dead one).
+    void reset(Handle handle) {
+        if (handle == handle_) return;
         close();
         handle_ = handle;
     }

@@ -52,6 +52,17 @@ TEST(Win32Owned, AKernelHandleIsClosedWhenItsLastOwnerEnds) {
     EXPECT_FALSE(isOpen(raw));
 }
 
+TEST(Win32Owned, ResetWithTheHandleItHoldsKeepsItOpen) {
+    const HANDLE raw = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(raw, nullptr);
+    UniqueHandle owner(raw);
+    owner.reset(owner.get());
+    EXPECT_TRUE(isOpen(raw)) << "reset(get()) closed the handle it then kept";
+    EXPECT_EQ(owner.get(), raw);
+    owner.reset();
+    EXPECT_FALSE(isOpen(raw));
+}
+
 TEST(Win32Owned, ReleaseHandsTheHandleBackUnclosed) {
     UniqueHandle owner(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     ASSERT_TRUE(owner.valid());

@@ -68,10 +68,9 @@ bool Overlay::create() {
     // program asks for (minimised) must not apply to the overlay.
     // Owned by a hidden window, which keeps it off the taskbar. A tool window
     // would too, but window managers do not give a tool window the keyboard.
-    const HWND owner =
-        CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    owner_.reset(CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr));
     window_ = CreateWindowExW(WS_EX_TOPMOST, OVERLAY_CLASS, texts().title, WS_POPUP, virtualScreen_.left,
-                              virtualScreen_.top, virtualScreen_.width(), virtualScreen_.height(), owner,
+                              virtualScreen_.top, virtualScreen_.width(), virtualScreen_.height(), owner_.get(),
                               nullptr, instance, this);
     if (!window_) return false;
     allowInputMethod(window_, false);

@@ -9,6 +9,7 @@
 #include "base/wide_text.h"
 #include "capture/selection.h"
 #include "capture/window_finder.h"
+#include "win32/user_objects.h"
 
 // What the command line asks of the overlay.
 struct OverlaySettings {
@@ -103,6 +104,7 @@ private:
     bool taken_ = false;
     ULONGLONG recalled_ = ~0ull;  // the history entry whose region H brought back last
     bool inputMethodAllowed_ = false;
+    UniqueWindow owner_;  // hidden: keeps the overlay off the taskbar
     HWND window_ = nullptr;
     int exitCode_ = EXIT_CANCELLED;
     Frame shown_ = {};  // what is on screen: at first the dimmed picture alone

@@ -6,6 +6,7 @@
 #include "pin/pin_handover.h"
 #include "pin/pin_zoom.h"
 #include "base/resource.h"
+#include "win32/user_objects.h"
 #include "win32/window_proc.h"
 
 namespace {
@@ -19,11 +20,6 @@ POINT messagePoint() {
     const DWORD place = GetMessagePos();
     return POINT{static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
 }
-
-struct MenuTraits : NullIsEmpty {
-    static bool free(HMENU menu) { return DestroyMenu(menu) != 0; }
-};
-using UniqueMenu = Owned<HMENU, MenuTraits>;
 
 }  // namespace
 

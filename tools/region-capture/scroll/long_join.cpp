@@ -1,17 +1,12 @@
 #include "scroll/long_join.h"
 
-#include <stdlib.h>
 #include <string.h>
-
-namespace {
-unsigned* allocatePixels(int count) { return static_cast<unsigned*>(malloc(static_cast<size_t>(count) * sizeof(unsigned))); }
-}  // namespace
 
 LongJoin::LongJoin(int width, int height, int limitRows)
     : width_(width), height_(height), limit_(limitRows), right_(width), rows_(width), content_{0, 0, width, height} {}
 
 bool LongJoin::start(const GrabView& first) {
-    last_.reset(allocatePixels(width_ * height_));
+    last_.reset(allocatePixels(static_cast<size_t>(width_) * height_));
     lastHashes_.reset(allocatePixels(height_));
     nextHashes_.reset(allocatePixels(height_));
     if (!last_ || !lastHashes_ || !nextHashes_ || first.width != width_ || first.height != height_) return false;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "base/geometry.h"
+#include "base/pixel_memory.h"
 #include "scroll/grab_matching.h"
 #include "scroll/long_rows.h"
 
@@ -54,8 +55,8 @@ private:
     int width_, height_, limit_;
     int left_ = 0, right_;
     bool joined_ = false;
-    std::unique_ptr<unsigned[], FreeDeleter> last_;  // the last grab joined
-    std::unique_ptr<unsigned[], FreeDeleter> lastHashes_, nextHashes_;
+    PixelBlock last_;  // the last grab joined
+    PixelBlock lastHashes_, nextHashes_;
     LongRows rows_;
     int taken_ = 0;  // the last grab's rows above this are in rows_
     int expected_ = 0;

@@ -1,15 +1,14 @@
 #include "scroll/long_rows.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 bool LongRows::append(const unsigned* row) {
     const int inBlock = height_ % BLOCK_ROWS;
     if (!inBlock) {
-        unsigned* block = static_cast<unsigned*>(malloc(static_cast<size_t>(BLOCK_ROWS) * width_ * sizeof(unsigned)));
+        unsigned* block = allocatePixels(static_cast<size_t>(BLOCK_ROWS) * width_);
         if (!block) return false;
         if (!blocks_.push(block)) {
-            free(block);
+            freePixels(block);
             return false;
         }
     }
@@ -24,7 +23,7 @@ bool LongRows::moveInto(Picture& picture) {
         const int first = b * BLOCK_ROWS;
         const int rows = height_ - first < BLOCK_ROWS ? height_ - first : BLOCK_ROWS;
         memcpy(picture.row(first), blocks_[b], static_cast<size_t>(rows) * width_ * sizeof(unsigned));
-        free(blocks_[b]);
+        freePixels(blocks_[b]);
         blocks_[b] = nullptr;
     }
     blocks_.shrinkTo(0);
@@ -33,6 +32,6 @@ bool LongRows::moveInto(Picture& picture) {
 }
 
 void LongRows::release() {
-    for (int b = 0; b < blocks_.size(); ++b) free(blocks_[b]);
+    for (int b = 0; b < blocks_.size(); ++b) freePixels(blocks_[b]);
     blocks_.shrinkTo(0);
 }

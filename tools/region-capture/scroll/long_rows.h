@@ -3,6 +3,7 @@
 
 #include "base/growable_array.h"
 #include "base/picture.h"
+#include "base/pixel_memory.h"
 #include "win32/heap_text.h"
 
 // The rows of a long picture as it grows, in blocks of a fixed number of

@@ -4,6 +4,7 @@
 #include "output/whole_picture.h"
 #include "pin/pin_handover.h"
 #include "scroll/scroll_texts.h"
+#include "win32/gdi.h"
 #include "win32/window_proc.h"
 
 namespace {
@@ -123,11 +124,9 @@ void LongView::scrollTo(int top) {
 }
 
 void LongView::onPaint() {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(window_, &paint);
+    const PaintScope paint(window_);
     const int rows = picture_.height() - top_ < page_ ? picture_.height() - top_ : page_;
-    BitBlt(dc, 0, 0, picture_.width(), rows, picture_.dc(), 0, top_, SRCCOPY);
-    EndPaint(window_, &paint);
+    BitBlt(paint.dc(), 0, 0, picture_.width(), rows, picture_.dc(), 0, top_, SRCCOPY);
 }
 
 void LongView::copy() {

@@ -128,7 +128,7 @@ int runTool() {
         if (verdict != NameVerdict::Fine)
             return refuse(formatText(nameRefusalText(verdict), {options.outPath}), false, EXIT_NAME_REFUSED);
     }
-    if (options.last) return saveLastCapture(options);
+    if (options.last) return captureUnattended(options);
     if (options.noHistory) turnHistoryOff();
     // The overlay is claimed only after the delay: a copy waiting with nothing
     // on the screen must not turn away one that the user starts meanwhile.

@@ -343,18 +343,18 @@ bool Overlay::chosen() {
 void Overlay::take() {
     if (!chosen()) return;
     if (settings_.savePath) {
-        if (saveTo(settings_.savePath)) finishTaken();
+        if (saveTo(settings_.savePath)) finish(EXIT_TAKEN);
         return;
     }
     editing_.finishText();
-    if (reportCopy(window_, copyToClipboard(window_, editing_.picture(), selection_.box()))) finishTaken();
+    if (reportCopy(window_, copyToClipboard(window_, editing_.picture(), selection_.box()))) finish(EXIT_TAKEN);
 }
 
 void Overlay::saveWithDialog() {
     if (!chosen()) return;
     const RECT over = rectOf(canvasToScreen(selection_.box(), virtualScreen_));
     const WideText path = askSavePath(window_, &over);
-    if (path.length() && saveTo(path.text())) finishTaken();
+    if (path.length() && saveTo(path.text())) finish(EXIT_TAKEN);
 }
 
 bool Overlay::saveTo(const wchar_t* path) {
@@ -397,7 +397,7 @@ void Overlay::pin() {
     const Point place{box.left + virtualScreen_.left, box.top + virtualScreen_.top};
     const UniqueHandle section = makePinSection(editing_.picture(), box, place);
     if (section.valid() && startPinProcess(section.get())) {
-        finishTaken();
+        finish(EXIT_TAKEN);
         return;
     }
     showMessage(texts().pinFailed, MB_ICONERROR);
@@ -438,13 +438,10 @@ void Overlay::finish(int exitCode) {
     DestroyWindow(window_);
 }
 
-void Overlay::finishTaken() {
-    taken_ = true;
-    finish(EXIT_TAKEN);
-}
-
 void Overlay::keepTaken() {
-    if (taken_) keepInHistory(editing_.picture(), selection_.box(), canvasToScreen(selection_.box(), virtualScreen_));
+    // A colour picked ends with 0 too, but only while choosing.
+    if (exitCode_ == EXIT_TAKEN && selection_.phase() == Phase::Selected)
+        keepInHistory(editing_.picture(), selection_.box(), canvasToScreen(selection_.box(), virtualScreen_));
 }
 
 __attribute__((noinline)) void Overlay::recall() {

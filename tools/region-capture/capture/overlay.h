@@ -5,6 +5,7 @@
 #include "capture/frame.h"
 #include "capture/frame_painting.h"
 #include "edit/overlay_editing.h"
+#include "output/history_entries.h"
 #include "base/picture.h"
 #include "base/wide_text.h"
 #include "capture/selection.h"
@@ -76,8 +77,6 @@ private:
     void comeForward();
     void cancel();
     void finish(int exitCode);
-    // The picture has left: copied, saved or pinned.
-    void finishTaken();
     // H: the region of the last capture, or of the one before the last recalled.
     void recall();
     void showMessage(const wchar_t* text, UINT icon);
@@ -101,8 +100,7 @@ private:
     OverlayEditing editing_;
     Point pointer_{0, 0};
     bool takeOnRelease_ = false;
-    bool taken_ = false;
-    ULONGLONG recalled_ = ~0ull;  // the history entry whose region H brought back last
+    HistoryStamp recalled_ = ~0ull;  // the history entry whose region H brought back last
     bool inputMethodAllowed_ = false;
     UniqueWindow owner_;  // hidden: keeps the overlay off the taskbar
     HWND window_ = nullptr;

@@ -14,13 +14,6 @@ const wchar_t* grabFailureText(const Picture& attempt) {
 
 namespace {
 
-int saveUnattended(const Picture& picture, const Options& options) {
-    const DWORD error = savePicture(picture, Box{0, 0, picture.width(), picture.height()}, options.outPath,
-                                    options.jpegQuality);
-    if (error) reportProblem(saveFailureText(options.outPath, error).text(), false);
-    return error ? EXIT_SAVE_FAILED : EXIT_TAKEN;
-}
-
 void sayDamaged(const wchar_t* path) { reportProblem(formatText(texts().historyDamaged, {path}).text(), false); }
 
 }  // namespace
@@ -29,7 +22,12 @@ int captureUnattended(const Options& options) {
     const Box& region = options.region;
     Picture picture;
     int taken = EXIT_TAKEN;
-    if (options.scroll) {
+    if (options.last) {
+        if (!loadNewestFromHistory(picture, sayDamaged)) {
+            reportProblem(texts().historyEmpty, false);
+            return EXIT_CANCELLED;
+        }
+    } else if (options.scroll) {
         ScrollSettings settings;
         settings.region = region;
         const ScrollEnd end = captureScrolling(settings, picture);
@@ -41,14 +39,13 @@ int captureUnattended(const Options& options) {
         reportProblem(grabFailureText(picture), false);
         return EXIT_START_FAILED;
     }
-    if (saveUnattended(picture, options)) return EXIT_SAVE_FAILED;
-    keepInHistory(picture, Box{0, 0, picture.width(), picture.height()}, region);
+    const Box whole{0, 0, picture.width(), picture.height()};
+    const DWORD error = savePicture(picture, whole, options.outPath, options.jpegQuality);
+    if (error) {
+        reportProblem(saveFailureText(options.outPath, error).text(), false);
+        return EXIT_SAVE_FAILED;
+    }
+    // The history's own picture is in it already.
+    if (!options.last) keepInHistory(picture, whole, region);
     return taken;
-}
-
-int saveLastCapture(const Options& options) {
-    Picture picture;
-    if (loadNewestFromHistory(picture, sayDamaged)) return saveUnattended(picture, options);
-    reportProblem(texts().historyEmpty, false);
-    return EXIT_CANCELLED;
 }

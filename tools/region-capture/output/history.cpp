@@ -88,7 +88,7 @@ __attribute__((noinline)) void keepInHistory(const Picture& picture, const Box& 
     if (!savePicture(picture, box, path.text, 0)) listHistory(path, list);
 }
 
-bool historyRegionBefore(ULONGLONG& stamp, Box& region) {
+bool historyRegionBefore(HistoryStamp& stamp, Box& region) {
     HistoryPath path;
     HistoryList list;
     const int newest = newestHistoryEntryBefore(list, listHistory(path, list), stamp);
@@ -102,7 +102,7 @@ __attribute__((noinline)) bool loadNewestFromHistory(Picture& picture, void (*da
     HistoryPath path;
     HistoryList list;
     const int count = listHistory(path, list);
-    ULONGLONG stamp = ~0ull;
+    HistoryStamp stamp = ~0ull;
     for (int newest; (newest = newestHistoryEntryBefore(list, count, stamp)) >= 0;) {
         stamp = list[newest].stamp;
         historyName(list[newest], path.name);

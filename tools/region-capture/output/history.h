@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "base/picture.h"
+#include "output/history_entries.h"
 
 // The history: every picture that leaves the tool, kept as a BMP file in
 // %LOCALAPPDATA%\Zelvik\history (names and bound in history_entries.h),
@@ -17,7 +18,7 @@ void turnHistoryOff();
 void keepInHistory(const Picture& picture, const Box& box, const Box& region);
 // The region of the newest entry older than stamp (~0ull: the newest of
 // all); stamp becomes that entry's. False when there is none.
-bool historyRegionBefore(ULONGLONG& stamp, Box& region);
+bool historyRegionBefore(HistoryStamp& stamp, Box& region);
 // The newest entry that reads whole, into picture; each damaged entry on
 // the way is skipped and its path given to damaged. False when none reads.
 bool loadNewestFromHistory(Picture& picture, void (*damaged)(const wchar_t* path));

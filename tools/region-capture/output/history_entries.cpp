@@ -45,7 +45,7 @@ int historyEntryBeyondBound(const HistoryEntry* entries, int count) {
     return count > HISTORY_MAX_ENTRIES || kib > HISTORY_MAX_KIB ? oldest : -1;
 }
 
-int newestHistoryEntryBefore(const HistoryEntry* entries, int count, ULONGLONG stamp) {
+int newestHistoryEntryBefore(const HistoryEntry* entries, int count, HistoryStamp stamp) {
     int newest = -1;
     for (int i = 0; i < count; ++i)
         if (entries[i].stamp < stamp && (newest < 0 || entries[i].stamp > entries[newest].stamp)) newest = i;

@@ -13,8 +13,12 @@
 constexpr int HISTORY_MAX_ENTRIES = 30;
 constexpr DWORD HISTORY_MAX_KIB = 256 * 1024;
 
+// Aligned as 32-bit code aligns its stack: a value of 8-byte alignment
+// makes each function that holds one realign its stack.
+typedef ULONGLONG HistoryStamp __attribute__((aligned(4)));
+
 struct HistoryEntry {
-    ULONGLONG stamp;
+    HistoryStamp stamp;
     DWORD kib;  // the file's size in KiB, rounded down
     Box region;
 };
@@ -32,7 +36,7 @@ bool readHistoryName(const wchar_t* name, HistoryEntry& entry);
 // an entry beyond the bound among some entries is beyond it among all.
 int historyEntryBeyondBound(const HistoryEntry* entries, int count);
 // The newest entry older than stamp; -1 when there is none.
-int newestHistoryEntryBefore(const HistoryEntry* entries, int count, ULONGLONG stamp);
+int newestHistoryEntryBefore(const HistoryEntry* entries, int count, HistoryStamp stamp);
 // Whether the bytes are a picture as the history writes it (a BMP file as
 // encodeBmpFile writes it, nothing after): false for a damaged or foreign
 // file. Its rows then begin at BMP_HEADERS_SIZE.

@@ -446,10 +446,7 @@ void Overlay::keepTaken() {
 
 __attribute__((noinline)) void Overlay::recall() {
     Box region;
-    if (!historyRegionBefore(recalled_, region)) {
-        MessageBeep(MB_OK);
-        return;
-    }
+    if (!historyRegionBefore(recalled_, region)) return;
     // Marks belong to the selection they were drawn on.
     editing_.startOver();
     selection_.select(screenToCanvas(region, virtualScreen_));

@@ -444,6 +444,7 @@ void Overlay::keepTaken() {
         keepInHistory(editing_.picture(), selection_.box(), canvasToScreen(selection_.box(), virtualScreen_));
 }
 
+// Kept out of line: copied into its caller it makes the tool larger.
 __attribute__((noinline)) void Overlay::recall() {
     Box region;
     if (!historyRegionBefore(recalled_, region)) return;

@@ -8,6 +8,9 @@
 #include "output/saving.h"
 #include "win32/handles.h"
 
+// The functions marked noinline are kept out of line: copied into their
+// callers they make the tool larger.
+
 namespace {
 
 bool historyOff = false;

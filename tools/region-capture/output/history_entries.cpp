@@ -18,6 +18,7 @@ void historyName(const HistoryEntry& entry, wchar_t* name) {
               static_cast<DWORD>(entry.stamp), box.left, box.top, box.width(), box.height());
 }
 
+// Kept out of line: copied into its caller it makes the tool larger.
 __attribute__((noinline)) bool readHistoryName(const wchar_t* name, HistoryEntry& entry) {
     const wchar_t* text = name;
     entry.stamp = 0;

@@ -160,7 +160,7 @@ TEST_F(RegionCaptureKeptHistory, DamagedEntriesAreSkippedAndSaidForeignFilesLeft
     for (const std::wstring& name : foreign) EXPECT_TRUE(fileExists(folder + name)) << utf8(name);
 }
 
-TEST_F(RegionCaptureKeptHistory, TheOldestGoBeyondTheBound) {
+TEST_F(RegionCaptureKeptHistory, TheOldestGoBeyondTheBoundAndLeftoversWithTheNextCapture) {
     const std::wstring folder = historyFolder();
     std::vector<std::wstring> old;
     for (int i = 1; i <= HISTORY_MAX_ENTRIES; ++i) {
@@ -168,7 +168,10 @@ TEST_F(RegionCaptureKeptHistory, TheOldestGoBeyondTheBound) {
         ASSERT_TRUE(writeFileBytes(folder + old.back(), entryBytes(2, 2)));
     }
     ASSERT_TRUE(writeFileBytes(folder + L"keep me.txt", "foreign"));
+    // What a copy killed while keeping its picture leaves: gone with the next.
+    ASSERT_TRUE(writeFileBytes(folder + L"~rc4242-0.tmp", entryBytes(2, 2).substr(0, 30)));
     ASSERT_EQ(capture(FIRST), 0u);
+    EXPECT_FALSE(fileExists(folder + L"~rc4242-0.tmp"));
     const std::vector<std::wstring> kept = entries();
     ASSERT_EQ(kept.size(), static_cast<size_t>(HISTORY_MAX_ENTRIES));
     EXPECT_EQ(kept.front(), old[1]) << "the oldest went first";

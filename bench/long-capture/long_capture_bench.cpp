@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../region-capture/bench_input.h"
-#include "scroll/long_join.h"
+#include "joining/long_join.h"
 
 // A window of known rows, scrolled by the wheel, under a 1,000-pixel-wide
 // region as tall as the screen allows. Measured: the tool's long capture

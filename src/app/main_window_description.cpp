@@ -46,6 +46,9 @@ constexpr ControlDescription controls[] = {
         .centred()
         .handCursor()
         .onPress(onLinkLabelPressed),
+    // Never shown, and placed beyond the window's edge: F2 arrives as this
+    // label's feedback event, and its caption ("正在运行" or "已经停止") is the
+    // one record of the F2 toggle (capture/trigger.cpp reads and writes it).
     label("标签1", MAIN, {580, 245}, {88, 32}, "正在运行", &SONG_16, rgbColour(255, 0, 0), BUTTON_FACE)
         .centred()
         .hidden()

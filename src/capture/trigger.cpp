@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "capture/compare_text.h"
+#include "capture/byte_text_order.h"
 #include "capture/tool_launch.h"
 #include "platform/key_chords.h"
 #include "ui/window_layer.h"

@@ -21,3 +21,23 @@ Function entryPoint(HMODULE module, const char* name) {
                   "entryPoint needs a function pointer type declared with WINAPI");
     return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
 }
+
+// A function of a system library loaded at its first use and kept loaded for
+// the program's life; null where the system has none. A static of this type
+// starts as zeros, so no constructor has to run (the tool has no C runtime
+// start-up) and the lookup is made once however often it is asked.
+template <typename Function>
+class LateEntryPoint {
+public:
+    Function get(const wchar_t* library, const char* name) {
+        if (!looked_) {
+            looked_ = true;
+            function_ = entryPoint<Function>(LoadLibraryW(library), name);
+        }
+        return function_;
+    }
+
+private:
+    bool looked_;
+    Function function_;
+};

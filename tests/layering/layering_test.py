@@ -19,11 +19,12 @@ PROGRAMS = {
         "output": {"base", "win32"},
         "edit": {"base", "win32"},
         "pin": {"base", "win32"},
-        "scroll": {"base", "output", "pin", "win32"},
+        "joining": {"base", "win32"},
+        "scroll": {"base", "output", "pin", "joining", "win32"},
         "capture": {"base", "output", "edit", "pin", "scroll", "win32"},
         "cli": {"base", "output", "pin", "scroll", "win32"},
         # main.cpp and the resource script join the rooms into the program.
-        ".": {"base", "output", "edit", "pin", "scroll", "capture", "cli", "win32"},
+        ".": {"base", "output", "edit", "pin", "joining", "scroll", "capture", "cli", "win32"},
     },
     "src": {
         "win32": set(),

@@ -224,14 +224,16 @@ TEST_F(RegionCaptureLongCaptureShown, AClickAnywhereElseStopsItAndKeepsWhatWasTa
 // A second copy started meanwhile says so and ends; the first goes on to the end.
 TEST_F(RegionCaptureLongCaptureShown, ASecondCopyStartedMeanwhileEndsWithSixAndTheFirstGoesOn) {
     pressKey('S');
+    // Watched while the window goes on taking the wheel: a wait here would
+    // stop it scrolling, and the capture would rightly end there.
+    std::unique_ptr<CaptureSession> second;
     DWORD secondExit = STILL_ACTIVE;
     const HWND view = waitForResult([&] {
-        if (secondExit == STILL_ACTIVE && window_->position() >= 300) {
-            CaptureSession second;
-            secondExit = second.waitForExit();
-        }
+        if (!second && window_->position() >= 300) second = std::make_unique<CaptureSession>();
+        if (second && secondExit == STILL_ACTIVE && !second->running()) secondExit = second->waitForExit(0);
     });
     ASSERT_NE(view, nullptr) << "no result window";
+    if (second && secondExit == STILL_ACTIVE) secondExit = second->waitForExit();
     EXPECT_EQ(secondExit, 6u);
     EXPECT_EQ(window_->position(), window_->lastPosition());
     ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == view; }));

@@ -1,5 +1,7 @@
 #include "base/picture.h"
 
+#include "base/texts.h"
+
 Picture::~Picture() {
     if (original_) SelectObject(dc_.get(), original_);
 }
@@ -26,4 +28,8 @@ bool Picture::create(int width, int height) {
 
 bool grabScreen(Picture& picture, const Box& screenBox) {
     return picture.create(screenBox.width(), screenBox.height()) && copyScreen(picture, screenBox);
+}
+
+const wchar_t* grabFailureText(const Picture& attempt) {
+    return attempt.width() ? texts().screenUnreadable : texts().grabFailed;
 }

@@ -36,3 +36,6 @@ private:
 bool copyScreen(const Picture& picture, const Box& screenBox);
 // Makes the picture the box's size and copies the screen's box into it.
 bool grabScreen(Picture& picture, const Box& screenBox);
+// Why grabScreen failed with this picture: it could not be made (memory),
+// or the screen could not be read (locked, disconnected, its display gone).
+const wchar_t* grabFailureText(const Picture& attempt);

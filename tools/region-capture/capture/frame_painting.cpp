@@ -1,9 +1,8 @@
 #include "capture/frame_painting.h"
 
-#include <string.h>
-
 #include "capture/magnifier_layout.h"
 #include "base/rect_conversion.h"
+#include "base/pixel_rows.h"
 
 namespace {
 
@@ -116,8 +115,8 @@ void FramePainter::compose(const Frame& frame, const Picture& source, const Box&
     if (!frame.hasSelection) return;
     const Box clear = intersection(area, frame.selection);
     if (clear.empty()) return;
-    for (int y = clear.top; y < clear.bottom; ++y)
-        memcpy(back_.row(y - rowShift) + clear.left, source.row(y) + clear.left, clear.width() * sizeof(unsigned));
+    copyPixelRows(back_.row(clear.top - rowShift) + clear.left, back_.width(), source.row(clear.top) + clear.left,
+                  source.width(), clear.width(), clear.height());
 }
 
 void FramePainter::fill(const Box& box, HBRUSH brush) {

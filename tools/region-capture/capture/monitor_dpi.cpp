@@ -20,18 +20,13 @@ int systemDpi() {
 }  // namespace
 
 int monitorDpiAt(Point screenPoint) {
-    // Looked up once; shcore stays loaded for the life of the process.
-    static bool looked = false;
-    static GetDpiForMonitorFn getDpiForMonitor = nullptr;
-    // Set at the first look, not initialised: zeros only keep the tool
-    // without a section of writable data.
-    static int fallback;
-    if (!looked) {
-        looked = true;
-        getDpiForMonitor = entryPoint<GetDpiForMonitorFn>(LoadLibraryW(L"shcore.dll"), "GetDpiForMonitor");
-        fallback = getDpiForMonitor ? 96 : systemDpi();
-    }
-    if (!getDpiForMonitor) return fallback;
+    // shcore, from Windows 8.1 on; loaded on first use, it stays.
+    static LateEntryPoint<GetDpiForMonitorFn> entry;
+    const GetDpiForMonitorFn getDpiForMonitor = entry.get(L"shcore.dll", "GetDpiForMonitor");
+    // Without it, the system's one DPI, read once (0 until then: zeros only
+    // keep the tool without a section of writable data).
+    static int systemWide;
+    if (!getDpiForMonitor) return systemWide ? systemWide : (systemWide = systemDpi());
     // Asked at every pointer move: the last monitor's DPI is kept with its
     // box, since each lookup costs a tenth of a millisecond under Wine.
     static Box lastMonitor{0, 0, 0, 0};
@@ -40,7 +35,7 @@ int monitorDpiAt(Point screenPoint) {
     const POINT point = {screenPoint.x, screenPoint.y};
     const HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
     UINT x = 0, y = 0;
-    if (FAILED(getDpiForMonitor(monitor, EFFECTIVE_DPI, &x, &y)) || !x) return fallback;
+    if (FAILED(getDpiForMonitor(monitor, EFFECTIVE_DPI, &x, &y)) || !x) return 96;
     MONITORINFO info = {};
     info.cbSize = sizeof info;
     lastMonitor = GetMonitorInfoW(monitor, &info) ? boxOf(info.rcMonitor) : Box{0, 0, 0, 0};

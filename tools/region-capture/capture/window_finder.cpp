@@ -11,15 +11,8 @@ constexpr DWORD CLOAKED = 14;               // DWMWA_CLOAKED
 
 // Desktop composition's window attributes, where the system has them
 // (Vista and later); dwmapi is loaded on first use and stays.
-DwmGetWindowAttributeFn dwmAttribute() {
-    static bool looked = false;
-    static DwmGetWindowAttributeFn function = nullptr;
-    if (!looked) {
-        looked = true;
-        function = entryPoint<DwmGetWindowAttributeFn>(LoadLibraryW(L"dwmapi.dll"), "DwmGetWindowAttribute");
-    }
-    return function;
-}
+LateEntryPoint<DwmGetWindowAttributeFn> dwmAttributeEntry;
+DwmGetWindowAttributeFn dwmAttribute() { return dwmAttributeEntry.get(L"dwmapi.dll", "DwmGetWindowAttribute"); }
 
 Box windowBox(HWND window) {
     RECT rect;

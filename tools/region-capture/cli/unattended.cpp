@@ -8,10 +8,6 @@
 #include "base/texts.h"
 #include "scroll/scroll_texts.h"
 
-const wchar_t* grabFailureText(const Picture& attempt) {
-    return attempt.width() ? texts().screenUnreadable : texts().grabFailed;
-}
-
 namespace {
 
 void sayDamaged(const wchar_t* path) { reportProblem(formatText(texts().historyDamaged, {path}).text(), false); }

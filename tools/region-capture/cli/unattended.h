@@ -7,7 +7,3 @@
 // options.outPath, showing nothing and asking nothing; problems go to
 // standard error. Returns the exit code: 1 when the history holds none.
 int captureUnattended(const Options& options);
-
-// Why grabScreen failed with this picture: it could not be made (memory),
-// or the screen could not be read (locked, disconnected, its display gone).
-const wchar_t* grabFailureText(const Picture& attempt);

@@ -1,13 +1,12 @@
 #include "edit/annotated_picture.h"
 
-#include <string.h>
+#include "base/pixel_rows.h"
 
 bool AnnotatedPicture::prepare() {
     if (made_) return true;
     if (!layer_.create(frozen_.width(), frozen_.height())) return false;
     GdiFlush();
-    for (int y = 0; y < frozen_.height(); ++y)
-        memcpy(layer_.row(y), frozen_.row(y), frozen_.width() * sizeof(unsigned));
+    copyBox(layer_, frozen_, Box{0, 0, frozen_.width(), frozen_.height()});
     made_ = true;
     return true;
 }
@@ -26,8 +25,7 @@ int AnnotatedPicture::redraw(const AnnotationList& list, Box* boxes, int count) 
     for (int i = 0; i < count; ++i) {
         const Box box = boxes[i] = intersection(boxes[i], canvas);
         if (box.empty()) continue;
-        for (int y = box.top; y < box.bottom; ++y)
-            memcpy(layer_.row(y) + box.left, frozen_.row(y) + box.left, box.width() * sizeof(unsigned));
+        copyBox(layer_, frozen_, box);
         for (int m = 0; m < list.count(); ++m)
             if (list.shown(m) && !intersection(annotationBounds(list.at(m), list), box).empty())
                 paintAnnotation(list.at(m), list, layer_, layer_, box);
@@ -61,8 +59,7 @@ int AnnotatedPicture::update(const AnnotationList& list, Box* changed) {
     // from the frozen picture wherever anything was ever drawn.
     const Box redrawn = intersection(touched_, canvas);
     GdiFlush();
-    for (int y = redrawn.top; y < redrawn.bottom; ++y)
-        memcpy(layer_.row(y) + redrawn.left, frozen_.row(y) + redrawn.left, redrawn.width() * sizeof(unsigned));
+    copyBox(layer_, frozen_, redrawn);
     for (applied_ = 0; applied_ < list.count(); ++applied_)
         if (list.shown(applied_)) apply(list.at(applied_), list);
     lastSerial_ = applied_ ? list.at(applied_ - 1).serial : 0;

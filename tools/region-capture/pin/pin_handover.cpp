@@ -1,8 +1,7 @@
 #include "pin/pin_handover.h"
 
-#include <string.h>
-
 #include "win32/entry_point.h"
+#include "base/pixel_rows.h"
 
 namespace {
 
@@ -26,9 +25,8 @@ UniqueHandle makePinSection(const Picture& picture, const Box& box, Point place)
     *header = PinHeader{PIN_MAGIC, PIN_VERSION, place.x, place.y, taken.width(), taken.height()};
     unsigned* pixels = reinterpret_cast<unsigned*>(header + 1);
     GdiFlush();
-    for (int y = 0; y < taken.height(); ++y)
-        memcpy(pixels + static_cast<SIZE_T>(y) * taken.width(), picture.row(taken.top + y) + taken.left,
-               taken.width() * sizeof(unsigned));
+    copyPixelRows(pixels, taken.width(), picture.row(taken.top) + taken.left, picture.width(), taken.width(),
+                  taken.height());
     return section;
 }
 
@@ -62,8 +60,7 @@ bool readPinSection(HANDLE section, Picture& picture, Point& place) {
     MappedView view(MapViewOfFile(section, FILE_MAP_READ, 0, 0, sectionSize(header.width, header.height)));
     if (!view.get() || !picture.create(header.width, header.height)) return false;
     const unsigned* pixels = reinterpret_cast<const unsigned*>(static_cast<const PinHeader*>(view.get()) + 1);
-    for (int y = 0; y < header.height; ++y)
-        memcpy(picture.row(y), pixels + static_cast<SIZE_T>(y) * header.width, header.width * sizeof(unsigned));
+    copyPixelRows(picture.row(0), header.width, pixels, header.width, header.width, header.height);
     place = Point{header.left, header.top};
     return true;
 }

@@ -2,7 +2,8 @@
 
 #include <string.h>
 
-#include "scroll/long_join.h"
+#include "joining/long_join.h"
+#include "base/pixel_rows.h"
 
 namespace {
 
@@ -161,9 +162,7 @@ private:
         return Wait::Done;
     }
 
-    static void copyPixels(Picture& to, const Picture& from) {
-        memcpy(to.row(0), from.row(0), static_cast<size_t>(to.width()) * to.height() * sizeof(unsigned));
-    }
+    static void copyPixels(Picture& to, const Picture& from) { copyBox(to, from, Box{0, 0, to.width(), to.height()}); }
 
     const ScrollSettings& settings_;
     HWND target_;

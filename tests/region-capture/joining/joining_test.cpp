@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "scroll/long_join.h"
+#include "joining/long_join.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "base/geometry.h"
 #include "base/pixel_memory.h"
-#include "scroll/grab_matching.h"
-#include "scroll/long_rows.h"
+#include "joining/grab_matching.h"
+#include "joining/long_rows.h"
 
 // A long picture joined from grabs of one region taken while the content
 // under it scrolls: rows that stay at the top (a header) appear once at its

@@ -1,4 +1,4 @@
-#include "capture/compare_text.h"
+#include "capture/byte_text_order.h"
 
 int32_t compareText(const char* a, const char* b) {
     if (a == nullptr) return (b == nullptr || b[0] == '\0') ? 0 : -1;

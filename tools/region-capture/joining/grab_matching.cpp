@@ -1,4 +1,4 @@
-#include "scroll/grab_matching.h"
+#include "joining/grab_matching.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "scroll/long_join.h"
-
-#include <string.h>
+#include "joining/long_join.h"
+#include "base/pixel_rows.h"
 
 LongJoin::LongJoin(int width, int height, int limitRows)
     : width_(width), height_(height), limit_(limitRows), right_(width), rows_(width), content_{0, 0, width, height} {}
@@ -10,7 +9,7 @@ bool LongJoin::start(const GrabView& first) {
     lastHashes_.reset(allocatePixels(height_));
     nextHashes_.reset(allocatePixels(height_));
     if (!last_ || !lastHashes_ || !nextHashes_ || first.width != width_ || first.height != height_) return false;
-    for (int y = 0; y < height_; ++y) memcpy(last_.get() + y * width_, first.row(y), width_ * sizeof(unsigned));
+    copyPixelRows(last_.get(), width_, first.row(0), first.stride, width_, height_);
     return true;
 }
 
@@ -64,7 +63,7 @@ LongJoin::Step LongJoin::add(const GrabView& next, int notches) {
     taken_ = end - match.shift;
     if (!expected_ && !match.ambiguous && match.shift % notches == 0) expected_ = match.shift / notches;
     content_ = Box{left, match.top, right, match.bottom + match.shift};
-    for (int y = 0; y < height_; ++y) memcpy(last_.get() + y * width_, next.row(y), width_ * sizeof(unsigned));
+    copyPixelRows(last_.get(), width_, next.row(0), next.stride, width_, height_);
     return Step::Joined;
 }
 

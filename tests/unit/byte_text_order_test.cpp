@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "capture/compare_text.h"
+#include "capture/byte_text_order.h"
 #include "capture/trigger.h"
 
 TEST(CompareText, CasesOfNullEmptyAndBytes) {

@@ -1,4 +1,4 @@
-#include "scroll/long_rows.h"
+#include "joining/long_rows.h"
 
 #include <string.h>
 

@@ -128,8 +128,9 @@ int runTool() {
         if (verdict != NameVerdict::Fine)
             return refuse(formatText(nameRefusalText(verdict), {options.outPath}), false, EXIT_NAME_REFUSED);
     }
+    // --last saves a picture the history holds already.
+    if (options.noHistory || options.last) turnHistoryOff();
     if (options.last) return captureUnattended(options);
-    if (options.noHistory) turnHistoryOff();
     // The overlay is claimed only after the delay: a copy waiting with nothing
     // on the screen must not turn away one that the user starts meanwhile.
     if (options.delaySeconds) Sleep(static_cast<DWORD>(options.delaySeconds) * 1000);

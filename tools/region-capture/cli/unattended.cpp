@@ -41,7 +41,6 @@ int captureUnattended(const Options& options) {
         reportProblem(saveFailureText(options.outPath, error).text(), false);
         return EXIT_SAVE_FAILED;
     }
-    // The history's own picture is in it already.
-    if (!options.last) keepInHistory(picture, whole, region);
+    keepInHistory(picture, whole, region);
     return taken;
 }

@@ -575,13 +575,13 @@ def write_ico(path, canvases, image=ico_image, bits=32):
     return out
 
 
-def ico_image8(cv):
-    """One 8-bit palette image for an ICO, with only the colours it uses:
-    half-transparent pixels become opaque or clear, as an AND mask can
-    tell no more. A third of the size of the BGRA image."""
+def ico_image8(cv, most=256):
+    """One 8-bit palette image for an ICO, with only the colours it uses
+    (at most `most`): half-transparent pixels become opaque or clear, as an
+    AND mask can tell no more. A third of the size of the BGRA image."""
     w, h = cv.w, cv.h
     opaque = [cv.rgba8(x, y)[3] >= 128 for y in range(h) for x in range(w)]
-    cols, pal = palette_for(cv)
+    cols, pal = palette_for(cv, most)
     index = {c: i for i, c in enumerate(pal)}
     mask_row = (w + 31) // 32 * 4
     stride = (w + 3) // 4 * 4
@@ -603,14 +603,14 @@ def ico_image8(cv):
     return header + table + pixels + mask
 
 
-def palette_for(cv):
-    """Colours actually used, coarsened step by step if over 256."""
+def palette_for(cv, most=256):
+    """Colours actually used, coarsened step by step if over `most`."""
     cols = [cv.rgba8(x, y)[:3] for y in range(cv.h) for x in range(cv.w)]
     for shift in range(0, 8):
         snap = lambda c: tuple(min(255, (v >> shift << shift)
                                    + ((1 << shift) >> 1)) for v in c)
         used = sorted(set(snap(c) for c in cols))
-        if len(used) <= 256:
+        if len(used) <= most:
             return [snap(c) for c in cols], used
     raise AssertionError("unreachable")
 
@@ -711,9 +711,10 @@ def main(argv):
     assert struct.unpack_from("<BBBBHHII", data, 22) == (16, 16, 0, 0, 1, 32,
                                                          1128, 4302)
     print("app.ico %d bytes" % len(data))
-    # The capture tool carries the same pictures in 8-bit colour: its size
-    # is tight, and its windows show the icon small.
-    data = write_ico(os.path.join(HERE, "tool.ico"), icons, ico_image8, 8)
+    # The capture tool carries the same pictures in 8-bit colour, from a
+    # palette of at most 128 (each channel to 7 bits, where the large one
+    # has more): its size is tight, and its windows show the icon small.
+    data = write_ico(os.path.join(HERE, "tool.ico"), icons, lambda cv: ico_image8(cv, 128), 8)
     print("tool.ico %d bytes" % len(data))
 
     tabs = {}

@@ -1,11 +1,13 @@
 #include <windows.h>
 
 #include "output/clipboard.h"
+#include "output/history.h"
 #include "cli/command_line.h"
 #include "base/exit_codes.h"
 #include "output/output_name.h"
 #include "capture/overlay.h"
 #include "base/picture.h"
+#include "base/region_text.h"
 #include "pin/pin_handover.h"
 #include "pin/pin_mode.h"
 #include "cli/reporting.h"
@@ -50,14 +52,6 @@ const wchar_t* nameRefusalText(NameVerdict verdict) {
     }
 }
 
-// "X,Y,W,H", as --region takes it.
-WideText regionText(const Box& box) {
-    WideText text;
-    text.appendNumber(box.left).append(L",").appendNumber(box.top).append(L",");
-    text.appendNumber(box.width()).append(L",").appendNumber(box.height());
-    return text;
-}
-
 int refuse(const WideText& text, bool boxAllowed, int exitCode) {
     reportProblem(text.text(), boxAllowed);
     return exitCode;
@@ -100,6 +94,7 @@ int runInteractive(const Options& options, const Box& screen) {
     Overlay overlay(frozen, back, screen, windows, settings);
     if (!overlay.create()) return refuse(formatText(texts().noWindow, {}), boxAllowed, EXIT_START_FAILED);
     const int exitCode = overlay.run();
+    overlay.keepTaken();
     // A script that named the file hears why on standard error.
     if (exitCode == EXIT_SAVE_FAILED) reportProblem(overlay.failure(), false);
     Box longRegion;
@@ -133,6 +128,9 @@ int runTool() {
         if (verdict != NameVerdict::Fine)
             return refuse(formatText(nameRefusalText(verdict), {options.outPath}), false, EXIT_NAME_REFUSED);
     }
+    // --last saves a picture the history holds already.
+    if (options.noHistory || options.last) turnHistoryOff();
+    if (options.last) return captureUnattended(options);
     // The overlay is claimed only after the delay: a copy waiting with nothing
     // on the screen must not turn away one that the user starts meanwhile.
     if (options.delaySeconds) Sleep(static_cast<DWORD>(options.delaySeconds) * 1000);

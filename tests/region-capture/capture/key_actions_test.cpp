@@ -26,6 +26,9 @@ TEST(RegionCaptureKeys, EachKeyAndModifierAsksForItsCommand) {
         {VK_LEFT, false, true, KeyCommand::Resize, -1, 0},
         {VK_DOWN, false, true, KeyCommand::Resize, 0, 1},
         {'A', false, false, KeyCommand::None, 0, 0},
+        {'H', false, false, KeyCommand::Recall, 0, 0},
+        {'H', true, false, KeyCommand::None, 0, 0},
+        {'H', false, true, KeyCommand::None, 0, 0},
     };
     for (const auto& c : cases) {
         const KeyAction action = actionForKey(c.key, c.ctrl, c.shift);

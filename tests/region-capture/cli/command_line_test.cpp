@@ -82,6 +82,39 @@ TEST(RegionCaptureCommandLine, APinProcessIsGivenOneSectionHandle) {
     EXPECT_EQ(parseCommandLine(L"tool.exe --pin 1 --pin 2").error, ArgumentError::UnknownArgument);
 }
 
+TEST(RegionCaptureCommandLine, TheHistoryOptionsAreReadOrRefused) {
+    const struct {
+        const wchar_t* line;
+        ArgumentError error;
+        bool last, noHistory, scroll;
+    } cases[] = {
+        {L"tool.exe --last --out a.png", ArgumentError::None, true, false, false},
+        {L"tool.exe --out a.png --last", ArgumentError::None, true, false, false},
+        {L"tool.exe --no-history", ArgumentError::None, false, true, false},
+        {L"tool.exe --region 1,2,3,4 --out a.png --no-history --scroll", ArgumentError::None, false, true, true},
+        {L"tool.exe", ArgumentError::None, false, false, false},
+        // --last saves: without a file it is refused.
+        {L"tool.exe --last", ArgumentError::OutNeedsPath, false, false, false},
+        {L"tool.exe --last --out a.png --last", ArgumentError::Repeated, false, false, false},
+        {L"tool.exe --no-history --no-history", ArgumentError::Repeated, false, false, false},
+        {L"tool.exe --scroll --scroll", ArgumentError::Repeated, false, false, false},
+        {L"tool.exe --history", ArgumentError::UnknownArgument, false, false, false},
+        {L"tool.exe --last=1", ArgumentError::UnknownArgument, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.line)));
+        const Options options = parseCommandLine(c.line);
+        EXPECT_EQ(options.error, c.error);
+        if (c.error != ArgumentError::None) {
+            ASSERT_NE(options.errorWord, nullptr) << "the message names the argument";
+            continue;
+        }
+        EXPECT_EQ(options.last, c.last);
+        EXPECT_EQ(options.noHistory, c.noHistory);
+        EXPECT_EQ(options.scroll, c.scroll);
+    }
+}
+
 TEST(RegionCaptureFormats, TheExtensionChoosesTheFormat) {
     const struct {
         const wchar_t* path;

@@ -8,6 +8,7 @@
 
 #include "case_name.h"
 #include "capture_session.h"
+#include "history_folder.h"
 #include "test_images.h"
 #include "tool_run.h"
 #include "wide_files.h"
@@ -223,6 +224,23 @@ TEST_F(RegionCaptureLongCaptureShown, TheResultWindowsTitleIsNeverCut) {
     pressKey(VK_RETURN);
     ASSERT_EQ(session_->waitForExit(), 0u);
     EXPECT_TRUE(clipboardDib() == window_->longPicture(LEFT, RIGHT));
+}
+
+// The picture copied is kept in the history too: --last saves it again.
+TEST_F(RegionCaptureLongCaptureShown, TheCopiedPictureIsKeptInTheHistory) {
+    emptyHistory();
+    pressKey('S');
+    ASSERT_NO_FATAL_FAILURE(waitForWholeResult());
+    pressKey(VK_RETURN);
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    const std::wstring path = temporaryFolder() + L"long-again.bmp";
+    removeFile(path);
+    const ToolRun last = runTool(L"--last --out " + quoted(path));
+    ASSERT_EQ(last.exitCode, 0u) << last.error;
+    const Image kept = imageFromBmpBytes(readFileBytes(path)), wanted = window_->longPicture(LEFT, RIGHT);
+    EXPECT_EQ(kept.height, wanted.height);
+    EXPECT_TRUE(kept == wanted) << "first wrong row " << firstDifferentRow(kept, wanted);
+    removeFile(path);
 }
 
 TEST_F(RegionCaptureLongCaptureShown, EscStopsItAndKeepsWhatWasTaken) {

@@ -6,7 +6,7 @@ namespace {
 // the order of Texts, each text ended by \1. english() widens them once.
 constexpr char ENGLISH_UTF8[] =
     u8"Region capture\1"
-    u8"Usage: region-capture [--out FILE] [--region X,Y,W,H] [--scroll] [--delay SECONDS] [--quality N] [--help]\n"
+    u8"Usage: region-capture [--out FILE] [--region X,Y,W,H] [--scroll] [--delay SECONDS] [--quality N] [--last] [--no-history] [--help]\n"
     u8"\n"
     u8"Drag a rectangle, or click a window (with Ctrl: a control). Then:\n"
     u8"  Enter, a double-click or Ctrl+C: copy it to the clipboard\n"
@@ -16,6 +16,7 @@ constexpr char ENGLISH_UTF8[] =
     u8"    (Shift: square, round, 45 degrees; wheel or [ ]: width; Shift+C: any colour; Ctrl+Z, Ctrl+Y: undo, redo)\n"
     u8"  F3: pin it to the screen; C: copy the colour under the pointer as #RRGGBB\n"
     u8"  S: long capture: scroll the window under it and take all of it (Esc or a click stops)\n"
+    u8"  H: the last capture's region again; again: the one before\n"
     u8"  Esc: leave the tool; then drop the selection, or quit (also a right-click)\n"
     u8"\n"
     u8"--out FILE: save to FILE instead of copying. The extension chooses the format:\n"
@@ -26,6 +27,8 @@ constexpr char ENGLISH_UTF8[] =
     u8"--scroll: with --out and --region, a long capture of what scrolls under the region.\n"
     u8"--delay SECONDS: wait that long (0 to 3600) before the screen is taken.\n"
     u8"--quality N: JPEG quality from 1 to 100, 90 when not given.\n"
+    u8"--last: with --out, save the newest capture of the history again.\n"
+    u8"--no-history: keep nothing of this capture in the history (%LOCALAPPDATA%\\Zelvik\\history).\n"
     u8"--help: this text.\n"
     u8"\n"
     u8"Errors go to standard error when there is one (or a console), otherwise to a message box;\n"
@@ -68,6 +71,8 @@ constexpr char ENGLISH_UTF8[] =
     u8"Capture\1"
     u8"The picture could not be pinned to the screen.\1"
     u8"--pin takes only a picture that the tool hands over\1"
+    u8"The history holds no capture.\1"
+    u8"Skipped a damaged history entry: %1\1"
     u8"Rectangle (R)\1"
     u8"Ellipse (E)\1"
     u8"Arrow (A)\1"
@@ -102,7 +107,7 @@ constexpr char ENGLISH_UTF8[] =
 
 const Texts CHINESE = {
     L"区域截图",
-    L"用法: region-capture [--out 文件] [--region X,Y,W,H] [--scroll] [--delay 秒数] [--quality N] [--help]\n"
+    L"用法: region-capture [--out 文件] [--region X,Y,W,H] [--scroll] [--delay 秒数] [--quality N] [--last] [--no-history] [--help]\n"
     L"\n"
     L"拖动鼠标选择区域，或单击选取窗口（按住 Ctrl 选取控件）。然后：\n"
     L"  Enter、双击或 Ctrl+C: 复制到剪贴板\n"
@@ -112,6 +117,7 @@ const Texts CHINESE = {
     L"    （Shift: 正方形、圆、45 度；滚轮或 [ ]: 粗细；Shift+C: 任意颜色；Ctrl+Z、Ctrl+Y: 撤销、重做）\n"
     L"  F3: 钉在屏幕上；C: 复制指针下的颜色 (#RRGGBB)\n"
     L"  S: 长截图：滚动选区下的窗口，截取全部内容（Esc 或单击停止）\n"
+    L"  H: 上次截图的区域；再按: 更早的一次\n"
     L"  Esc: 退出当前工具；再按取消选区或退出（右键亦可）\n"
     L"\n"
     L"--out 文件: 保存到该文件，不复制。扩展名决定格式：\n"
@@ -122,6 +128,8 @@ const Texts CHINESE = {
     L"--scroll: 与 --out 和 --region 一起使用时，对区域下滚动的内容进行长截图。\n"
     L"--delay 秒数: 截取屏幕前等待的秒数（0 到 3600）。\n"
     L"--quality N: JPEG 质量，1 到 100，默认 90。\n"
+    L"--last: 与 --out 一起使用，再次保存历史中最新的截图。\n"
+    L"--no-history: 本次截图不留在历史中 (%LOCALAPPDATA%\\Zelvik\\history)。\n"
     L"--help: 显示本说明。\n"
     L"\n"
     L"有标准错误输出（或控制台）时错误写到那里，否则弹出消息框；\n"
@@ -164,6 +172,8 @@ const Texts CHINESE = {
     L"截图",
     L"无法把图片钉在屏幕上。",
     L"--pin 只接受截图工具钉图时自己交给的图片",
+    L"历史中没有截图。",
+    L"已跳过损坏的历史记录: %1",
     {
         L"矩形 (R)",
         L"椭圆 (E)",

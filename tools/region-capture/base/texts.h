@@ -36,6 +36,8 @@ struct Texts {
     const wchar_t* defaultNamePrefix;
     const wchar_t* pinFailed;
     const wchar_t* pinNeedsHandle;
+    const wchar_t* historyEmpty;      // --last with nothing kept
+    const wchar_t* historyDamaged;    // %1: the path of an entry skipped
     const wchar_t* toolbarTips[TOOLBAR_TIP_COUNT];  // one per toolbar button, in its order
     const wchar_t* pinMenu;           // copy, save, 100 %, close, close all: each ending with \0
     const wchar_t* longViewTitle;     // the long capture's window: what its keys do

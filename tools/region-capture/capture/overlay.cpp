@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "output/clipboard.h"
+#include "output/history.h"
 #include "edit/input_method.h"
 #include "capture/key_actions.h"
 #include "capture/magnifier_layout.h"
@@ -224,6 +225,7 @@ void Overlay::onKeyDown(unsigned virtualKey) {
     case KeyCommand::Save: saveWithDialog(); break;
     case KeyCommand::Cancel: cancel(); break;
     case KeyCommand::LongCapture: longCapture(); break;
+    case KeyCommand::Recall: recall(); break;
     case KeyCommand::Move:
         if (selection_.phase() == Phase::Selected) {
             selection_.moveBy(action.dx, action.dy);
@@ -443,6 +445,22 @@ void Overlay::cancel() {
 __attribute__((noinline)) void Overlay::finish(int exitCode) {
     exitCode_ = exitCode;
     DestroyWindow(window_);
+}
+
+void Overlay::keepTaken() {
+    // A colour picked ends with 0 too, but only while choosing.
+    if (exitCode_ == EXIT_TAKEN && selection_.phase() == Phase::Selected)
+        keepInHistory(editing_.picture(), selection_.box(), canvasToScreen(selection_.box(), virtualScreen_));
+}
+
+// Kept out of line: copied into its caller it makes the tool larger.
+__attribute__((noinline)) void Overlay::recall() {
+    Box region;
+    if (!historyRegionBefore(recalled_, region)) return;
+    // Marks belong to the selection they were drawn on.
+    editing_.startOver();
+    selection_.select(screenToCanvas(region, virtualScreen_));
+    refresh();
 }
 
 // Out of line: copied into its callers it makes the tool larger.

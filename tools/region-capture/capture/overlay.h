@@ -5,6 +5,7 @@
 #include "capture/frame.h"
 #include "capture/frame_painting.h"
 #include "edit/overlay_editing.h"
+#include "output/history_entries.h"
 #include "base/picture.h"
 #include "base/wide_text.h"
 #include "capture/selection.h"
@@ -43,6 +44,9 @@ public:
         region = longCaptureRegion_;
         return longCaptureChosen_;
     }
+    // Once run() has returned: keeps the picture that was copied, saved or
+    // pinned in the history.
+    void keepTaken();
 
 private:
     template <typename Owner>
@@ -73,6 +77,8 @@ private:
     void comeForward();
     void cancel();
     void finish(int exitCode);
+    // H: the region of the last capture, or of the one before the last recalled.
+    void recall();
     void showMessage(const wchar_t* text, UINT icon);
 
     Point clampedToCanvas(Point p) const;
@@ -94,6 +100,7 @@ private:
     OverlayEditing editing_;
     Point pointer_{0, 0};
     bool takeOnRelease_ = false;
+    HistoryStamp recalled_ = ~0ull;  // the history entry whose region H brought back last
     bool inputMethodAllowed_ = false;
     UniqueWindow owner_;  // hidden: keeps the overlay off the taskbar
     HWND window_ = nullptr;

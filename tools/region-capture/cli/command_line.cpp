@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <wchar.h>
 
+#include "base/region_text.h"
 #include "pin/pin_handover.h"
 
 namespace {
@@ -56,32 +57,19 @@ const wchar_t* nextWord(const wchar_t* line, wchar_t* out) {
     return line;
 }
 
-bool readNumber(const wchar_t*& text, int& value) {
-    bool negative = false;
-    if (*text == L'-' || *text == L'+') negative = *text++ == L'-';
-    if (*text < L'0' || *text > L'9') return false;
-    long long number = 0;
-    while (*text >= L'0' && *text <= L'9') {
-        number = number * 10 + (*text++ - L'0');
-        if (number > 1000000) return false;
-    }
-    value = static_cast<int>(negative ? -number : number);
-    return true;
-}
-
 bool readWholeNumber(const wchar_t* text, int low, int high, int& value) {
     return readNumber(text, value) && !*text && value >= low && value <= high;
 }
 
-bool readRegion(const wchar_t* text, Box& region) {
-    int values[4];
-    for (int i = 0; i < 4; ++i) {
-        if (!readNumber(text, values[i])) return false;
-        if (i < 3 && *text++ != L',') return false;
-    }
-    if (*text || values[2] <= 0 || values[3] <= 0) return false;
-    region = boxOfSize(values[0], values[1], values[2], values[3]);
-    return true;
+// The options that are a word alone.
+bool* flagOf(Options& options, const wchar_t* word) {
+    static const struct {
+        const wchar_t* word;
+        bool Options::*flag;
+    } FLAGS[] = {{L"--scroll", &Options::scroll}, {L"--last", &Options::last}, {L"--no-history", &Options::noHistory}};
+    for (const auto& row : FLAGS)
+        if (wcscmp(word, row.word) == 0) return &(options.*row.flag);
+    return nullptr;
 }
 
 void refuse(Options& options, ArgumentError error, const wchar_t* word) {
@@ -121,7 +109,7 @@ Options parseCommandLine(const wchar_t* commandLine) {
             else options.outPath = argument;
         } else if (wcscmp(option, L"--region") == 0) {
             if (options.hasRegion) refuse(options, ArgumentError::Repeated, option);
-            else if (!value(argument) || !readRegion(argument, options.region))
+            else if (!value(argument) || !readRegion(argument, options.region) || *argument)
                 refuse(options, ArgumentError::RegionNeedsBox, option);
             else options.hasRegion = true;
         } else if (wcscmp(option, L"--delay") == 0) {
@@ -134,14 +122,16 @@ Options parseCommandLine(const wchar_t* commandLine) {
             else if (!value(argument) || !readWholeNumber(argument, 1, 100, options.jpegQuality))
                 refuse(options, ArgumentError::QualityNeedsNumber, option);
             seenQuality = true;
-        } else if (wcscmp(option, L"--scroll") == 0) {
-            if (options.scroll) refuse(options, ArgumentError::Repeated, option);
-            options.scroll = true;
+        } else if (bool* flag = flagOf(options, option)) {
+            if (*flag) refuse(options, ArgumentError::Repeated, option);
+            *flag = true;
         } else if (wcscmp(option, PIN_SWITCH) == 0 && !options.pinSection && value(argument)) {
             options.pinSection = argument;
         } else {
             refuse(options, ArgumentError::UnknownArgument, option);
         }
     }
+    // --last saves, so it needs the file.
+    if (options.valid() && options.last && !options.outPath) refuse(options, ArgumentError::OutNeedsPath, L"--last");
     return options;
 }

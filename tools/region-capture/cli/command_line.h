@@ -21,6 +21,8 @@ struct Options {
     int delaySeconds = 0;                // --delay SECONDS before the screen is taken
     int jpegQuality = DEFAULT_JPEG_QUALITY;
     bool scroll = false;                 // --scroll: a long capture of what scrolls under the region
+    bool last = false;                   // --last: the history's newest picture saved to --out again
+    bool noHistory = false;              // --no-history: nothing kept in the history
     const wchar_t* pinSection = nullptr;  // --pin HANDLE: the tool started again to show a pin
     std::unique_ptr<wchar_t[], FreeDeleter> words;  // the arguments the pointers above point into
 

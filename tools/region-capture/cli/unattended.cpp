@@ -3,15 +3,27 @@
 #include "base/exit_codes.h"
 #include "base/picture.h"
 #include "cli/reporting.h"
+#include "output/history.h"
 #include "output/saving.h"
 #include "base/texts.h"
 #include "scroll/scroll_texts.h"
+
+namespace {
+
+void sayDamaged(const wchar_t* path) { reportProblem(formatText(texts().historyDamaged, {path}).text(), false); }
+
+}  // namespace
 
 int captureUnattended(const Options& options) {
     const Box& region = options.region;
     Picture picture;
     int taken = EXIT_TAKEN;
-    if (options.scroll) {
+    if (options.last) {
+        if (!loadNewestFromHistory(picture, sayDamaged)) {
+            reportProblem(texts().historyEmpty, false);
+            return EXIT_CANCELLED;
+        }
+    } else if (options.scroll) {
         ScrollSettings settings;
         settings.region = region;
         const ScrollEnd end = captureScrolling(settings, picture);
@@ -23,11 +35,12 @@ int captureUnattended(const Options& options) {
         reportProblem(grabFailureText(picture), false);
         return EXIT_START_FAILED;
     }
-    const DWORD error = savePicture(picture, Box{0, 0, picture.width(), picture.height()}, options.outPath,
-                                    options.jpegQuality);
+    const Box whole{0, 0, picture.width(), picture.height()};
+    const DWORD error = savePicture(picture, whole, options.outPath, options.jpegQuality);
     if (error) {
         reportProblem(saveFailureText(options.outPath, error).text(), false);
         return EXIT_SAVE_FAILED;
     }
+    keepInHistory(picture, whole, region);
     return taken;
 }

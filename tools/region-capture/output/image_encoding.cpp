@@ -11,16 +11,11 @@ DWORD dibRowBytes(int width) { return (static_cast<DWORD>(width) * 3 + 3) & ~3u;
 
 // Writes the packed DIB at out, which must hold dibSize(box) bytes.
 void writeDib(const Picture& picture, const Box& box, BYTE* out) {
-    BITMAPINFOHEADER header = {};
-    header.biSize = sizeof header;
-    header.biWidth = box.width();
-    header.biHeight = box.height();  // bottom-up, as most readers expect
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biCompression = BI_RGB;
-    header.biSizeImage = dibRowBytes(box.width()) * box.height();
-    memcpy(out, &header, sizeof header);
-    BYTE* rows = out + sizeof header;
+    // The BMP file's headers without the file's own.
+    BYTE headers[BMP_HEADERS_SIZE];
+    writeBmpHeaders(box.width(), box.height(), headers);
+    memcpy(out, headers + sizeof(BITMAPFILEHEADER), sizeof(BITMAPINFOHEADER));
+    BYTE* rows = out + sizeof(BITMAPINFOHEADER);
     for (int y = 0; y < box.height(); ++y) {
         const unsigned* source = picture.row(box.bottom - 1 - y) + box.left;
         BYTE* target = rows + static_cast<size_t>(y) * dibRowBytes(box.width());
@@ -149,16 +144,31 @@ bool encodeDib(const Picture& picture, const Box& box, EncodedImage& image) {
     return true;
 }
 
+DWORD writeBmpHeaders(int width, int height, BYTE* out) {
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfSize = BMP_HEADERS_SIZE + dibRowBytes(width) * height;
+    file.bfOffBits = BMP_HEADERS_SIZE;
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;  // bottom-up, as most readers expect
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    info.biSizeImage = dibRowBytes(width) * height;
+    memcpy(out, &file, sizeof file);
+    memcpy(out + sizeof file, &info, sizeof info);
+    return file.bfSize;
+}
+
 bool encodeBmpFile(const Picture& picture, const Box& box, EncodedImage& image) {
-    BITMAPFILEHEADER header = {};
-    header.bfType = 0x4D42;  // "BM"
-    header.bfSize = sizeof header + dibSize(box);
-    header.bfOffBits = sizeof header + sizeof(BITMAPINFOHEADER);
-    if (!allocate(image, header.bfSize)) return false;
+    if (!allocate(image, sizeof(BITMAPFILEHEADER) + dibSize(box))) return false;
     LockedGlobal locked(image.memory.get());
-    if (!locked.data()) return false;
-    memcpy(locked.data(), &header, sizeof header);
-    writeDib(picture, box, static_cast<BYTE*>(locked.data()) + sizeof header);
+    auto* bytes = static_cast<BYTE*>(locked.data());
+    if (!bytes) return false;
+    writeBmpHeaders(box.width(), box.height(), bytes);
+    writeDib(picture, box, bytes + sizeof(BITMAPFILEHEADER));
     return true;
 }
 

@@ -16,6 +16,10 @@ struct EncodedImage {
 bool encodeDib(const Picture& picture, const Box& box, EncodedImage& image);
 // A BMP file: the same DIB behind a BITMAPFILEHEADER.
 bool encodeBmpFile(const Picture& picture, const Box& box, EncodedImage& image);
+// The BITMAPFILEHEADER and BITMAPINFOHEADER that encodeBmpFile writes for a
+// picture of that size, at out; returns the size of the whole file.
+constexpr DWORD BMP_HEADERS_SIZE = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+DWORD writeBmpHeaders(int width, int height, BYTE* out);
 // PNG or JPEG (at the given quality, 1 to 100) through the GDI+ flat API,
 // which is loaded only when needed.
 bool encodeWithGdiplus(const Picture& picture, const Box& box, ImageFormat format, int jpegQuality,

@@ -5,6 +5,7 @@
 
 #include "base/dialog_place.h"
 #include "output/image_format.h"
+#include "output/known_folder.h"
 #include "base/texts.h"
 #include "win32/entry_point.h"
 #include "win32/handles.h"
@@ -12,19 +13,9 @@
 namespace {
 
 using GetSaveFileNameFn = BOOL(WINAPI*)(OPENFILENAMEW*);
-using GetFolderPathFn = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPWSTR);
 
 // Room for any path the system takes (32,767 characters).
 constexpr DWORD PATH_ROOM = 32768;
-
-// comdlg32 and shell32 are loaded only when the user saves: most captures
-// never need them, and loading them would slow every start.
-void picturesFolder(wchar_t* folder) {
-    folder[0] = L'\0';
-    Library shell32(LoadLibraryW(L"shell32.dll"));
-    const auto getFolderPath = entryPoint<GetFolderPathFn>(shell32.get(), "SHGetFolderPathW");
-    if (!getFolderPath || FAILED(getFolderPath(nullptr, CSIDL_MYPICTURES, nullptr, 0, folder))) folder[0] = L'\0';
-}
 
 // Moves the dialog over the box that lCustData points to, once it has its size.
 UINT_PTR CALLBACK placeOverBox(HWND child, UINT message, WPARAM, LPARAM lParam) {
@@ -42,13 +33,14 @@ const ImageFormat FILTER_FORMATS[] = {ImageFormat::Png, ImageFormat::Jpeg, Image
 
 WideText askSavePath(HWND owner, const RECT* over) {
     WideText chosen;
+    // comdlg32 is loaded only when the user saves, as shell32 is.
     Library comdlg32(LoadLibraryW(L"comdlg32.dll"));
     const auto getSaveFileName = entryPoint<GetSaveFileNameFn>(comdlg32.get(), "GetSaveFileNameW");
     HeapMemory pathMemory(HeapAlloc(GetProcessHeap(), 0, PATH_ROOM * sizeof(wchar_t)));
     auto* path = static_cast<wchar_t*>(pathMemory.get());
     if (!getSaveFileName || !path) return chosen;
     wchar_t folder[MAX_PATH];
-    picturesFolder(folder);
+    knownFolder(CSIDL_MYPICTURES, folder);
     SYSTEMTIME now;
     GetLocalTime(&now);
     defaultFileName(path, texts().defaultNamePrefix, now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/texts.h"
+#include "output/history.h"
 #include "scroll/long_view.h"
 #include "scroll/scroll_capture.h"
 #include "scroll/scroll_curtain.h"
@@ -67,5 +68,9 @@ int runLongCapture(const Box& region, const Box& screen, const Picture& shown, i
     // would let the window manager give it to another program.
     LongView view(picture, Point{region.left, region.top}, jpegQuality);
     if (!view.show(note.text())) return EXIT_START_FAILED;
-    return view.run(scrollEndExitCode(end));
+    const int exitCode = view.run(scrollEndExitCode(end));
+    // Kept once the screen is the user's again.
+    curtain.close();
+    if (exitCode != EXIT_CANCELLED) keepInHistory(picture, Box{0, 0, picture.width(), picture.height()}, region);
+    return exitCode;
 }

@@ -1,0 +1,258 @@
+// The history as a user and a script meet it: every picture that leaves the
+// tool is kept in %LOCALAPPDATA%\Zelvik\history, --last saves the newest
+// again, --no-history leaves no trace, H in the overlay brings back the last
+// regions, and a history that is damaged or cannot be written stops nothing.
+#include <algorithm>
+
+#include "base/texts.h"
+#include "capture_fixture.h"
+#include "history_folder.h"
+#include "output/history_entries.h"
+#include "output/image_encoding.h"
+#include "pin_ending.h"
+#include "support/window_search.h"
+#include "support/x_focus.h"
+#include "tool_run.h"
+#include "wide_files.h"
+
+namespace {
+
+std::wstring regionName(const RECT& box) {
+    return std::to_wstring(box.left) + L"," + std::to_wstring(box.top) + L"," + std::to_wstring(box.right - box.left) +
+           L"," + std::to_wstring(box.bottom - box.top);
+}
+
+// The history's entries, oldest first (their names sort by time).
+std::vector<std::wstring> entries() {
+    std::vector<std::wstring> found;
+    for (const std::wstring& name : namesIn(historyFolder())) {
+        HistoryEntry entry;
+        if (readHistoryName(name.c_str(), entry)) found.push_back(name);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool endsWith(const std::wstring& text, const std::wstring& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// An entry's file as the history writes it, of a picture of one colour.
+std::string entryBytes(int width, int height) {
+    std::string bytes(BMP_HEADERS_SIZE, '\0');
+    bytes.resize(writeBmpHeaders(width, height, reinterpret_cast<BYTE*>(&bytes[0])), '\x40');
+    return bytes;
+}
+
+std::wstring entryName(ULONGLONG stamp, const Box& region) {
+    wchar_t name[HISTORY_NAME_ROOM];
+    historyName(HistoryEntry{stamp, 0, region}, name);
+    return name;
+}
+
+class RegionCaptureKeptHistory : public RegionCaptureFixture {
+protected:
+    void SetUp() override {
+        RegionCaptureFixture::SetUp();
+        emptyHistory();
+    }
+    void TearDown() override {
+        restore();
+        emptyHistory();
+    }
+    // An unattended capture of the box into a temporary file; returns its exit code.
+    DWORD capture(const RECT& box, const std::wstring& more = L"") {
+        const std::wstring path = temporaryFolder() + L"history-capture.png";
+        const ToolRun run = runTool(L"--out " + quoted(path) + L" --region " + regionName(box) + more);
+        removeFile(path);
+        EXPECT_EQ(run.error, "") << utf8(more);
+        return run.exitCode;
+    }
+    // Replaces the history's folder (or the folder above it) by a file.
+    void blockWith(const std::wstring& path) {
+        removeTree(utf8(path));
+        ASSERT_TRUE(writeFileBytes(path, "not a folder"));
+        blocked_ = path;
+    }
+    void restore() {
+        if (blocked_.empty()) return;
+        removeFile(blocked_);
+        CreateDirectoryW(blocked_.c_str(), nullptr);
+        CreateDirectoryW(historyFolder().c_str(), nullptr);
+        blocked_.clear();
+    }
+
+    std::wstring blocked_;
+};
+
+const RECT FIRST = {260, 210, 340, 270};
+const RECT SECOND = {300, 250, 350, 290};
+
+TEST_F(RegionCaptureKeptHistory, AnUnattendedCaptureIsKeptAndLastSavesItAgain) {
+    const struct {
+        const wchar_t* more;
+        DWORD code;
+    } cases[] = {
+        {L"", 0},
+        // A long capture over a window that does not scroll keeps its one screen.
+        {L" --scroll", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(utf8(c.more));
+        emptyHistory();
+        const std::wstring path = temporaryFolder() + L"history-capture.png";
+        const ToolRun taken = runTool(L"--out " + quoted(path) + L" --region " + regionName(FIRST) + c.more);
+        removeFile(path);
+        ASSERT_EQ(taken.exitCode, c.code) << taken.error;
+        const std::vector<std::wstring> kept = entries();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(endsWith(kept[0], L"_" + regionName(FIRST) + L".bmp")) << utf8(kept[0]);
+        EXPECT_TRUE(holdsPattern(imageFromBmpBytes(readFileBytes(historyFolder() + kept[0])), pattern_, FIRST));
+        for (const wchar_t* again : {L"history-again.bmp", L"history-again.png"}) {
+            const std::wstring out = temporaryFolder() + again;
+            removeFile(out);
+            const ToolRun last = runTool(L"--last --out " + quoted(out));
+            ASSERT_EQ(last.exitCode, 0u) << last.error;
+            EXPECT_EQ(last.windowsShown, 0);
+            EXPECT_TRUE(holdsPattern(imageFromFile(utf8(out)), pattern_, FIRST)) << utf8(again);
+            removeFile(out);
+        }
+        EXPECT_EQ(entries(), kept) << "--last keeps nothing new";
+    }
+}
+
+TEST_F(RegionCaptureKeptHistory, NoHistoryLeavesNoTraceAndLastThenSaysTheHistoryIsEmpty) {
+    ASSERT_EQ(capture(FIRST, L" --no-history"), 0u);
+    EXPECT_TRUE(entries().empty());
+    const std::wstring out = temporaryFolder() + L"history-none.png";
+    removeFile(out);
+    const ToolRun last = runTool(L"--last --out " + quoted(out));
+    EXPECT_EQ(last.exitCode, 1u);
+    EXPECT_NE(last.error.find(utf8(texts().historyEmpty)), std::string::npos) << last.error;
+    EXPECT_FALSE(fileExists(out));
+    // --last alone has nowhere to save.
+    EXPECT_EQ(runTool(L"--last").exitCode, 2u);
+}
+
+TEST_F(RegionCaptureKeptHistory, DamagedEntriesAreSkippedAndSaidForeignFilesLeftAlone) {
+    ASSERT_EQ(capture(FIRST), 0u);
+    const std::wstring folder = historyFolder();
+    // Newer than the real entry: each is tried first, and skipped.
+    const std::wstring damaged[] = {entryName(~0ull - 1, Box{1, 1, 11, 11}), entryName(~0ull - 2, Box{2, 2, 4, 4})};
+    ASSERT_TRUE(writeFileBytes(folder + damaged[0], "not a picture"));
+    ASSERT_TRUE(writeFileBytes(folder + damaged[1], entryBytes(2, 2).substr(0, 60)));
+    const std::wstring foreign[] = {L"notes.txt", L"holiday.bmp", L"~rc-x.tmp"};
+    for (const std::wstring& name : foreign) ASSERT_TRUE(writeFileBytes(folder + name, "someone else's"));
+    ASSERT_TRUE(CreateDirectoryW((folder + entryName(~0ull, Box{0, 0, 5, 5})).c_str(), nullptr));
+
+    const std::wstring out = temporaryFolder() + L"history-damaged.bmp";
+    const ToolRun last = runTool(L"--last --out " + quoted(out));
+    ASSERT_EQ(last.exitCode, 0u) << last.error;
+    EXPECT_TRUE(holdsPattern(imageFromBmpBytes(readFileBytes(out)), pattern_, FIRST));
+    for (const std::wstring& name : damaged)
+        EXPECT_NE(last.error.find(utf8(name)), std::string::npos) << "not said: " << utf8(name) << "\n" << last.error;
+    removeFile(out);
+    // A capture with such a folder is kept as any other.
+    ASSERT_EQ(capture(SECOND), 0u);
+    const std::vector<std::wstring> kept = entries();
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(),
+                            [](const std::wstring& name) { return endsWith(name, L"_" + regionName(SECOND) + L".bmp"); }));
+    for (const std::wstring& name : foreign) EXPECT_TRUE(fileExists(folder + name)) << utf8(name);
+}
+
+TEST_F(RegionCaptureKeptHistory, TheOldestGoBeyondTheBoundAndLeftoversWithTheNextCapture) {
+    const std::wstring folder = historyFolder();
+    std::vector<std::wstring> old;
+    for (int i = 1; i <= HISTORY_MAX_ENTRIES; ++i) {
+        old.push_back(entryName(i, Box{0, 0, 2, 2}));
+        ASSERT_TRUE(writeFileBytes(folder + old.back(), entryBytes(2, 2)));
+    }
+    ASSERT_TRUE(writeFileBytes(folder + L"keep me.txt", "foreign"));
+    // What a copy killed while keeping its picture leaves: gone with the next.
+    ASSERT_TRUE(writeFileBytes(folder + L"~rc4242-0.tmp", entryBytes(2, 2).substr(0, 30)));
+    ASSERT_EQ(capture(FIRST), 0u);
+    EXPECT_FALSE(fileExists(folder + L"~rc4242-0.tmp"));
+    const std::vector<std::wstring> kept = entries();
+    ASSERT_EQ(kept.size(), static_cast<size_t>(HISTORY_MAX_ENTRIES));
+    EXPECT_EQ(kept.front(), old[1]) << "the oldest went first";
+    EXPECT_TRUE(endsWith(kept.back(), L"_" + regionName(FIRST) + L".bmp"));
+    EXPECT_TRUE(fileExists(folder + L"keep me.txt"));
+}
+
+TEST_F(RegionCaptureKeptHistory, AHistoryThatCannotBeWrittenNeverStopsACapture) {
+    const std::wstring history = historyFolder();
+    const std::wstring zelvik = history.substr(0, history.size() - std::wstring(L"history\\").size() - 1);
+    for (const std::wstring& blocked : {history.substr(0, history.size() - 1), zelvik}) {
+        SCOPED_TRACE(utf8(blocked));
+        blockWith(blocked);
+        const std::wstring path = temporaryFolder() + L"history-blocked.bmp";
+        const ToolRun run = runTool(L"--out " + quoted(path) + L" --region " + regionName(FIRST));
+        EXPECT_EQ(run.exitCode, 0u) << run.error;
+        EXPECT_EQ(run.error, "");
+        EXPECT_TRUE(holdsPattern(imageFromBmpBytes(readFileBytes(path)), pattern_, FIRST));
+        removeFile(path);
+        EXPECT_EQ(runTool(L"--last --out " + quoted(path)).exitCode, 1u) << "nothing was kept";
+        restore();
+    }
+}
+
+// Waits until the window manager has given the window the keyboard at the X level.
+bool hasXFocus(HWND window) { return waitForXFocus(window, nullptr); }
+
+TEST_F(RegionCaptureKeptHistory, TheRecallKeyBringsBackTheLastRegionsOneByOne) {
+    const struct {
+        const char* keys;
+        RECT box;
+    } cases[] = {
+        {"h", SECOND},
+        {"h h", FIRST},
+        // Past the oldest, the oldest stays.
+        {"h h h", FIRST},
+        // A selection of one's own, then the last region over it.
+        {"Right h", SECOND},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        emptyHistory();
+        ASSERT_EQ(capture(FIRST), 0u);
+        ASSERT_EQ(capture(SECOND), 0u);
+        startTool(std::string(c.keys).find("Right") == 0 ? "--region 210,160,20,20" : "");
+        ASSERT_TRUE(hasXFocus(session_->overlay()));
+        xdotool(std::string("key ") + c.keys + " Return");
+        ASSERT_EQ(session_->waitForExit(), 0u);
+        EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, c.box));
+        // The copy is kept too, with the region it recalled.
+        const std::vector<std::wstring> kept = entries();
+        ASSERT_EQ(kept.size(), 3u);
+        EXPECT_TRUE(endsWith(kept.back(), L"_" + regionName(c.box) + L".bmp")) << utf8(kept.back());
+    }
+}
+
+TEST_F(RegionCaptureKeptHistory, ACopiedOrPinnedSelectionIsKeptWithItsRegion) {
+    const struct {
+        const char* key;
+    } cases[] = {{"Return"}, {"F3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        emptyHistory();
+        startTool("--region " + utf8(regionName(SECOND)));
+        ASSERT_TRUE(hasXFocus(session_->overlay()));
+        xdotool(std::string("key ") + c.key);
+        ASSERT_EQ(session_->waitForExit(), 0u);
+        HWND pin = nullptr;
+        if (std::string(c.key) == "F3") {
+            waitUntil([&] {
+                pin = findTopLevelWindow([](HWND w) { return windowClass(w) == "ZelvikPin" && IsWindowVisible(w); });
+                return pin != nullptr;
+            });
+            EXPECT_NE(pin, nullptr) << "no pin on the screen";
+        }
+        const std::vector<std::wstring> kept = entries();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(endsWith(kept[0], L"_" + regionName(SECOND) + L".bmp")) << utf8(kept[0]);
+        EXPECT_TRUE(holdsPattern(imageFromBmpBytes(readFileBytes(historyFolder() + kept[0])), pattern_, SECOND));
+        if (pin) endPinProcess(nullptr, pin);
+    }
+}
+
+}  // namespace

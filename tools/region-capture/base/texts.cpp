@@ -104,108 +104,107 @@ constexpr char ENGLISH_UTF8[] =
     u8"Nothing under the region scrolled.\1"
     u8"The long capture failed: not enough memory, or the screen could not be read.\1";
 
-const Texts CHINESE = {
-    L"区域截图",
-    L"用法: region-capture [--out 文件] [--region X,Y,W,H] [--scroll] [--delay 秒数] [--quality N] [--last] [--no-history] [--help]\n"
-    L"\n"
-    L"拖动鼠标选择区域，或单击选取窗口（按住 Ctrl 选取控件）。然后：\n"
-    L"  Enter、双击或 Ctrl+C: 复制到剪贴板\n"
-    L"  Ctrl+S: 保存为图片\n"
-    L"  方向键: 移动 1 像素；Shift+方向键: 调整大小\n"
-    L"  R E A L P M T B N: 矩形、椭圆、箭头、直线、画笔、荧光笔、文字、马赛克、序号\n"
-    L"    （Shift: 正方形、圆、45 度；滚轮或 [ ]: 粗细；Shift+C: 任意颜色；Ctrl+Z、Ctrl+Y: 撤销、重做）\n"
-    L"  F3: 钉在屏幕上；C: 复制指针下的颜色 (#RRGGBB)\n"
-    L"  S: 长截图：滚动选区下的窗口，截取全部内容（Esc 或单击停止）\n"
-    L"  H: 上次截图的区域；再按: 更早的一次\n"
-    L"  Esc: 退出当前工具；再按取消选区或退出（右键亦可）\n"
-    L"\n"
-    L"--out 文件: 保存到该文件，不复制。扩展名决定格式：\n"
-    L"    .png、.jpg 或 .jpeg、.bmp；其他名称以及设备名（NUL、CON、COM1 等）一律拒绝。\n"
-    L"--region X,Y,W,H: 区域（屏幕像素）。必须完全在屏幕上：\n"
-    L"    部分超出屏幕的区域会被拒绝，不会被裁剪。\n"
-    L"    同时给出 --out 和 --region 时不显示任何窗口：保存该区域后退出。\n"
-    L"--scroll: 与 --out 和 --region 一起使用时，对区域下滚动的内容进行长截图。\n"
-    L"--delay 秒数: 截取屏幕前等待的秒数（0 到 3600）。\n"
-    L"--quality N: JPEG 质量，1 到 100，默认 90。\n"
-    L"--last: 与 --out 一起使用，再次保存历史中最新的截图。\n"
-    L"--no-history: 本次截图不留在历史中 (%LOCALAPPDATA%\\Zelvik\\history)。\n"
-    L"--help: 显示本说明。\n"
-    L"\n"
-    L"有标准错误输出（或控制台）时错误写到那里，否则弹出消息框；\n"
-    L"使用 --out 时从不弹出消息框。\n"
-    L"\n"
-    L"退出码：\n"
-    L"  0  已复制、已保存或已钉在屏幕上，或已复制颜色\n"
-    L"  1  已取消\n"
-    L"  2  命令行无法识别\n"
-    L"  3  区域不完全在屏幕上\n"
-    L"  4  文件名被拒绝：是设备名，或扩展名不是 .png、.jpg、.jpeg、.bmp\n"
-    L"  5  无法写入文件（原有文件保持不变）\n"
-    L"  6  已有另一个实例在选择区域，已将其切换到前台\n"
-    L"  7  无法启动：无法截取屏幕或无法创建窗口\n"
-    L"  8  长截图不是全部内容",
-    L"命令行无法识别：%1\nregion-capture --help 列出所有选项。",
-    L"未知参数“%1”",
-    L"--out 需要一个文件名",
-    L"--region 需要 X,Y,W,H：四个整数，宽和高大于 0",
-    L"--delay 需要 0 到 3600 之间的整数秒",
-    L"--quality 需要 1 到 100 之间的整数",
-    L"%1 重复给出",
-    L"%1：文件名必须以 .png、.jpg、.jpeg 或 .bmp 结尾。",
-    L"%1 是设备名，不是文件。",
-    L"%1 不是可以保存的文件名。",
-    L"区域 %1 不在屏幕 %2 上，未截取任何内容。",
-    L"区域 %1 超出屏幕 %2，已拒绝（不裁剪），未截取任何内容。",
-    L"已有另一个实例在选择区域，已将其切换到前台。",
-    L"屏幕太大，无法截取：%1 像素。",
-    L"无法截取屏幕：内存不足。",
-    L"无法读取屏幕：显示器已锁定、已断开或不可用。",
-    L"无法创建窗口，截图工具无法启动。",
-    L"剪贴板正被其他程序占用，未能复制。\n选区已保留，请稍后再按 Enter。",
-    L"无法把图片放到剪贴板上（内存不足？）。",
-    L"无法保存图片 %1：\n%2",
-    L"图片编码失败或内存不足。",
-    L"错误 %1",
-    L"%1 已存在。\n要替换它吗？",
-    L"PNG 图片 (*.png)\0*.png\0JPEG 图片 (*.jpg)\0*.jpg;*.jpeg\0BMP 图片 (*.bmp)\0*.bmp\0",
-    L"截图",
-    L"无法把图片钉在屏幕上。",
-    L"--pin 只接受截图工具钉图时自己交给的图片",
-    L"历史中没有截图。",
-    L"已跳过损坏的历史记录: %1",
-    {
-        L"矩形 (R)",
-        L"椭圆 (E)",
-        L"箭头 (A)",
-        L"直线 (L)",
-        L"画笔 (P)",
-        L"荧光笔 (M)",
-        L"文字 (T)",
-        L"马赛克 (B)",
-        L"序号 (N)",
-        L"红色",
-        L"黄色",
-        L"绿色",
-        L"蓝色",
-        L"黑色",
-        L"白色",
-        L"颜色和粗细：单击选择任意颜色 (Shift+C)；[ ] 或滚轮改变粗细",
-        L"撤销 (Ctrl+Z)",
-        L"重做 (Ctrl+Y)",
-        L"长截图：滚动窗口截取全部内容 (S)",
-        L"钉在屏幕上 (F3)",
-        L"保存 (Ctrl+S)",
-        L"复制 (Enter)",
-    },
-    L"复制(&C)\tCtrl+C\0保存(&S)...\tCtrl+S\0缩放到 100%(&Z)\0关闭(&L)\tEsc\0关闭全部贴图(&A)\0",
-    L"长截图 - Enter: 复制，Ctrl+S: 保存，F3: 钉住，Esc: 放弃",
-    L"长截图已达 %1 像素的长度上限。",
-    L"内容的变化不是滚动，长截图到此为止。",
-    L"内容在自行变化。",
-    L"窗口停止响应。",
-    L"区域下的内容没有滚动。",
-    L"长截图失败：内存不足或无法读取屏幕。",
-};
+// Chinese, kept as GBK (the narrow texts of this source are GBK): shown only
+// where the user's language is Chinese, whose systems have that code page.
+constexpr char CHINESE_GBK[] =
+    "区域截图\1"
+    "用法: region-capture [--out 文件] [--region X,Y,W,H] [--scroll] [--delay 秒数] [--quality N] [--last] [--no-history] [--help]\n"
+    "\n"
+    "拖动鼠标选择区域，或单击选取窗口（按住 Ctrl 选取控件）。然后：\n"
+    "  Enter、双击或 Ctrl+C: 复制到剪贴板\n"
+    "  Ctrl+S: 保存为图片\n"
+    "  方向键: 移动 1 像素；Shift+方向键: 调整大小\n"
+    "  R E A L P M T B N: 矩形、椭圆、箭头、直线、画笔、荧光笔、文字、马赛克、序号\n"
+    "    （Shift: 正方形、圆、45 度；滚轮或 [ ]: 粗细；Shift+C: 任意颜色；Ctrl+Z、Ctrl+Y: 撤销、重做）\n"
+    "  F3: 钉在屏幕上；C: 复制指针下的颜色 (#RRGGBB)\n"
+    "  S: 长截图：滚动选区下的窗口，截取全部内容（Esc 或单击停止）\n"
+    "  H: 上次截图的区域；再按: 更早的一次\n"
+    "  Esc: 退出当前工具；再按取消选区或退出（右键亦可）\n"
+    "\n"
+    "--out 文件: 保存到该文件，不复制。扩展名决定格式：\n"
+    "    .png、.jpg 或 .jpeg、.bmp；其他名称以及设备名（NUL、CON、COM1 等）一律拒绝。\n"
+    "--region X,Y,W,H: 区域（屏幕像素）。必须完全在屏幕上：\n"
+    "    部分超出屏幕的区域会被拒绝，不会被裁剪。\n"
+    "    同时给出 --out 和 --region 时不显示任何窗口：保存该区域后退出。\n"
+    "--scroll: 与 --out 和 --region 一起使用时，对区域下滚动的内容进行长截图。\n"
+    "--delay 秒数: 截取屏幕前等待的秒数（0 到 3600）。\n"
+    "--quality N: JPEG 质量，1 到 100，默认 90。\n"
+    "--last: 与 --out 一起使用，再次保存历史中最新的截图。\n"
+    "--no-history: 本次截图不留在历史中 (%LOCALAPPDATA%\\Zelvik\\history)。\n"
+    "--help: 显示本说明。\n"
+    "\n"
+    "有标准错误输出（或控制台）时错误写到那里，否则弹出消息框；\n"
+    "使用 --out 时从不弹出消息框。\n"
+    "\n"
+    "退出码：\n"
+    "  0  已复制、已保存或已钉在屏幕上，或已复制颜色\n"
+    "  1  已取消\n"
+    "  2  命令行无法识别\n"
+    "  3  区域不完全在屏幕上\n"
+    "  4  文件名被拒绝：是设备名，或扩展名不是 .png、.jpg、.jpeg、.bmp\n"
+    "  5  无法写入文件（原有文件保持不变）\n"
+    "  6  已有另一个实例在选择区域，已将其切换到前台\n"
+    "  7  无法启动：无法截取屏幕或无法创建窗口\n"
+    "  8  长截图不是全部内容\1"
+    "命令行无法识别：%1\nregion-capture --help 列出所有选项。\1"
+    "未知参数“%1”\1"
+    "--out 需要一个文件名\1"
+    "--region 需要 X,Y,W,H：四个整数，宽和高大于 0\1"
+    "--delay 需要 0 到 3600 之间的整数秒\1"
+    "--quality 需要 1 到 100 之间的整数\1"
+    "%1 重复给出\1"
+    "%1：文件名必须以 .png、.jpg、.jpeg 或 .bmp 结尾。\1"
+    "%1 是设备名，不是文件。\1"
+    "%1 不是可以保存的文件名。\1"
+    "区域 %1 不在屏幕 %2 上，未截取任何内容。\1"
+    "区域 %1 超出屏幕 %2，已拒绝（不裁剪），未截取任何内容。\1"
+    "已有另一个实例在选择区域，已将其切换到前台。\1"
+    "屏幕太大，无法截取：%1 像素。\1"
+    "无法截取屏幕：内存不足。\1"
+    "无法读取屏幕：显示器已锁定、已断开或不可用。\1"
+    "无法创建窗口，截图工具无法启动。\1"
+    "剪贴板正被其他程序占用，未能复制。\n选区已保留，请稍后再按 Enter。\1"
+    "无法把图片放到剪贴板上（内存不足？）。\1"
+    "无法保存图片 %1：\n%2\1"
+    "图片编码失败或内存不足。\1"
+    "错误 %1\1"
+    "%1 已存在。\n要替换它吗？\1"
+    "PNG 图片 (*.png)\0*.png\0JPEG 图片 (*.jpg)\0*.jpg;*.jpeg\0BMP 图片 (*.bmp)\0*.bmp\0\1"
+    "截图\1"
+    "无法把图片钉在屏幕上。\1"
+    "--pin 只接受截图工具钉图时自己交给的图片\1"
+    "历史中没有截图。\1"
+    "已跳过损坏的历史记录: %1\1"
+    "矩形 (R)\1"
+    "椭圆 (E)\1"
+    "箭头 (A)\1"
+    "直线 (L)\1"
+    "画笔 (P)\1"
+    "荧光笔 (M)\1"
+    "文字 (T)\1"
+    "马赛克 (B)\1"
+    "序号 (N)\1"
+    "红色\1"
+    "黄色\1"
+    "绿色\1"
+    "蓝色\1"
+    "黑色\1"
+    "白色\1"
+    "颜色和粗细：单击选择任意颜色 (Shift+C)；[ ] 或滚轮改变粗细\1"
+    "撤销 (Ctrl+Z)\1"
+    "重做 (Ctrl+Y)\1"
+    "长截图：滚动窗口截取全部内容 (S)\1"
+    "钉在屏幕上 (F3)\1"
+    "保存 (Ctrl+S)\1"
+    "复制 (Enter)\1"
+    "复制(&C)\tCtrl+C\0保存(&S)...\tCtrl+S\0缩放到 100%(&Z)\0关闭(&L)\tEsc\0关闭全部贴图(&A)\0\1"
+    "长截图 - Enter: 复制，Ctrl+S: 保存，F3: 钉住，Esc: 放弃\1"
+    "长截图已达 %1 像素的长度上限。\1"
+    "内容的变化不是滚动，长截图到此为止。\1"
+    "内容在自行变化。\1"
+    "窗口停止响应。\1"
+    "区域下的内容没有滚动。\1"
+    "长截图失败：内存不足或无法读取屏幕。\1";
 
 constexpr size_t TEXT_COUNT = sizeof(Texts) / sizeof(const wchar_t*);
 static_assert(sizeof(Texts) == TEXT_COUNT * sizeof(const wchar_t*), "Texts holds texts only");
@@ -216,31 +215,46 @@ constexpr size_t countEnds(const char* text, size_t size) {
     return ends;
 }
 static_assert(countEnds(ENGLISH_UTF8, sizeof ENGLISH_UTF8) == TEXT_COUNT, "each English text ends with \\1");
+static_assert(countEnds(CHINESE_GBK, sizeof CHINESE_GBK) == TEXT_COUNT, "each Chinese text ends with \\1");
 
-// Widened into the program's own data, not the heap: it cannot fail.
-const Texts& english() {
-    static Texts widened;
-    static wchar_t storage[sizeof ENGLISH_UTF8];  // UTF-16 never needs more units than UTF-8 has bytes
-    static bool ready = false;  // one thread: no guard needed
-    if (!ready) {
-        MultiByteToWideChar(CP_UTF8, 0, ENGLISH_UTF8, sizeof ENGLISH_UTF8, storage, sizeof ENGLISH_UTF8);
-        auto** text = reinterpret_cast<const wchar_t**>(&widened);
-        wchar_t* at = storage;
-        const wchar_t* const end = storage + sizeof ENGLISH_UTF8;
-        for (size_t i = 0; i < TEXT_COUNT; ++i) {
-            text[i] = at;
-            while (at < end && *at != L'\1') ++at;
-            if (at < end) *at++ = L'\0';
+// The texts of one language, widened once into the program's own data (not
+// the heap: it cannot fail); false where the system lacks the code page.
+template <size_t SIZE>
+class WidenedTexts {
+public:
+    bool widen(const char (&narrow)[SIZE], UINT codePage) {
+        if (!ready_) {
+            // UTF-16 never needs more units than UTF-8 or GBK have bytes.
+            if (!MultiByteToWideChar(codePage, 0, narrow, SIZE, storage_, SIZE)) return false;
+            auto** text = reinterpret_cast<const wchar_t**>(&texts_);
+            wchar_t* at = storage_;
+            const wchar_t* const end = storage_ + SIZE;
+            for (size_t i = 0; i < TEXT_COUNT; ++i) {
+                text[i] = at;
+                while (at < end && *at != L'\1') ++at;
+                if (at < end) *at++ = L'\0';
+            }
+            ready_ = true;
         }
-        ready = true;
+        return true;
     }
-    return widened;
-}
+    const Texts& texts() const { return texts_; }
+
+private:
+    Texts texts_;
+    wchar_t storage_[SIZE];
+    bool ready_;
+};
+
+WidenedTexts<sizeof ENGLISH_UTF8> english;
+WidenedTexts<sizeof CHINESE_GBK> chinese;
 
 }  // namespace
 
 const Texts& textsFor(LANGID uiLanguage) {
-    return PRIMARYLANGID(uiLanguage) == LANG_CHINESE ? CHINESE : english();
+    if (PRIMARYLANGID(uiLanguage) == LANG_CHINESE && chinese.widen(CHINESE_GBK, 936)) return chinese.texts();
+    english.widen(ENGLISH_UTF8, CP_UTF8);
+    return english.texts();
 }
 
 const Texts& texts() {

@@ -21,7 +21,7 @@ void add(AnnotationList& list, Tool tool, int x) {
     list.close();
 }
 
-TEST(RegionCaptureHistory, UndoAndRedoWalkBackAndForthThroughEveryAnnotation) {
+TEST(RegionCaptureUndoList, UndoAndRedoWalkBackAndForthThroughEveryAnnotation) {
     AnnotationList list;
     for (int i = 0; i < 200; ++i) add(list, Tool::Rectangle, i);
     for (int i = 200; i > 0; --i) {
@@ -34,7 +34,7 @@ TEST(RegionCaptureHistory, UndoAndRedoWalkBackAndForthThroughEveryAnnotation) {
     EXPECT_EQ(list.at(199).from.x, 199);
 }
 
-TEST(RegionCaptureHistory, ANewAnnotationAfterUndoForgetsWhatWasUndone) {
+TEST(RegionCaptureUndoList, ANewAnnotationAfterUndoForgetsWhatWasUndone) {
     AnnotationList list;
     add(list, Tool::Rectangle, 1);
     add(list, Tool::Ellipse, 2);
@@ -48,7 +48,7 @@ TEST(RegionCaptureHistory, ANewAnnotationAfterUndoForgetsWhatWasUndone) {
     EXPECT_NE(list.at(1).serial, 0u);
 }
 
-TEST(RegionCaptureHistory, StrokePointsAndTextSurviveUndoRedoAndAreDroppedWithTheirAnnotation) {
+TEST(RegionCaptureUndoList, StrokePointsAndTextSurviveUndoRedoAndAreDroppedWithTheirAnnotation) {
     AnnotationList list;
     ASSERT_TRUE(list.open(shape(Tool::Pen, 0)));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(list.addPoint(Point{i, i * 2}));
@@ -72,7 +72,7 @@ TEST(RegionCaptureHistory, StrokePointsAndTextSurviveUndoRedoAndAreDroppedWithTh
     EXPECT_EQ(list.points(list.at(0))[4].x, 4);
 }
 
-TEST(RegionCaptureHistory, AnEmptyTextIsNotKeptAndAnOpenAnnotationBlocksUndo) {
+TEST(RegionCaptureUndoList, AnEmptyTextIsNotKeptAndAnOpenAnnotationBlocksUndo) {
     AnnotationList list;
     add(list, Tool::Rectangle, 1);
     ASSERT_TRUE(list.open(shape(Tool::Text, 5)));
@@ -83,7 +83,7 @@ TEST(RegionCaptureHistory, AnEmptyTextIsNotKeptAndAnOpenAnnotationBlocksUndo) {
     EXPECT_TRUE(list.canUndo());
 }
 
-TEST(RegionCaptureHistory, StepsCountUpFromTheStepsShown) {
+TEST(RegionCaptureUndoList, StepsCountUpFromTheStepsShown) {
     AnnotationList list;
     EXPECT_EQ(list.nextStepNumber(), 1);
     add(list, Tool::Step, 1);

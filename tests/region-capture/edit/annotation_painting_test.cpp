@@ -17,7 +17,7 @@ constexpr unsigned RED = 0xFF0000;
 unsigned patternAt(int x, int y) { return (x * 7 & 0xFF) | (y * 5 & 0xFF) << 8 | ((x + y) & 0x3F) << 16; }
 
 // A frozen picture of known pixels, the editor, and the picture it draws on.
-struct Painting : ::testing::Test {
+struct RegionCapturePainting : ::testing::Test {
     Picture frozen;
     AnnotationList list;
     Editor editor{list};
@@ -72,7 +72,7 @@ struct Painting : ::testing::Test {
     }
 };
 
-TEST_F(Painting, ARectanglesEdgesArePureRedAndNothingElseChanges) {
+TEST_F(RegionCapturePainting, ARectanglesEdgesArePureRedAndNothingElseChanges) {
     draw(Tool::Rectangle, {{20, 30}, {60, 60}, {119, 89}});
     const Box box{20, 30, 120, 90};
     const Box inner = grown(box, -START_WIDTH);
@@ -85,7 +85,7 @@ TEST_F(Painting, ARectanglesEdgesArePureRedAndNothingElseChanges) {
 
 // A repaint paints a mark through one box of the screen at a time: nothing
 // of the mark may land outside the box it is given.
-TEST_F(Painting, EveryToolPaintsOnlyInsideTheBoxItIsGiven) {
+TEST_F(RegionCapturePainting, EveryToolPaintsOnlyInsideTheBoxItIsGiven) {
     const struct {
         const char* name;
         Tool tool;
@@ -123,7 +123,7 @@ TEST_F(Painting, EveryToolPaintsOnlyInsideTheBoxItIsGiven) {
     }
 }
 
-TEST_F(Painting, EachToolDrawsWhereItWasDrawnAndOnlyInsideWhatItRepaints) {
+TEST_F(RegionCapturePainting, EachToolDrawsWhereItWasDrawnAndOnlyInsideWhatItRepaints) {
     const struct {
         const char* name;
         Tool tool;
@@ -150,14 +150,14 @@ TEST_F(Painting, EachToolDrawsWhereItWasDrawnAndOnlyInsideWhatItRepaints) {
     }
 }
 
-struct GreyPainting : Painting {
+struct RegionCaptureGreyPainting : RegionCapturePainting {
     void SetUp() override {
         uniform_ = 0x808080;
-        Painting::SetUp();
+        RegionCapturePainting::SetUp();
     }
 };
 
-TEST_F(GreyPainting, TheMarkerIsTranslucentAndBlendsOnceWhereItCrossesItself) {
+TEST_F(RegionCaptureGreyPainting, TheMarkerIsTranslucentAndBlendsOnceWhereItCrossesItself) {
     // Across, back, and across again over the same row.
     draw(Tool::Marker, {{30, 60}, {200, 60}, {100, 100}, {100, 20}});
     const unsigned once = at(60, 60);
@@ -176,7 +176,7 @@ TEST_F(GreyPainting, TheMarkerIsTranslucentAndBlendsOnceWhereItCrossesItself) {
     }
 }
 
-TEST_F(Painting, TheMosaicReplacesEachBlockByItsAverageAndChangesNothingElse) {
+TEST_F(RegionCapturePainting, TheMosaicReplacesEachBlockByItsAverageAndChangesNothingElse) {
     draw(Tool::Mosaic, {{33, 27}, {150, 100}});
     const Box box{33, 27, 151, 101};
     const int block = mosaicBlock(START_WIDTH);
@@ -199,7 +199,7 @@ TEST_F(Painting, TheMosaicReplacesEachBlockByItsAverageAndChangesNothingElse) {
         }
 }
 
-TEST_F(Painting, NumberedStepsCountUpAndShowTheirNumber) {
+TEST_F(RegionCapturePainting, NumberedStepsCountUpAndShowTheirNumber) {
     draw(Tool::Step, {{60, 70}});
     draw(Tool::Step, {{160, 70}});
     ASSERT_EQ(list.count(), 2);
@@ -214,7 +214,7 @@ TEST_F(Painting, NumberedStepsCountUpAndShowTheirNumber) {
     EXPECT_GT(different, 5) << "step 2 looks like step 1";
 }
 
-TEST_F(Painting, TypedTextShowsItsOwnGlyphsChineseIncluded) {
+TEST_F(RegionCapturePainting, TypedTextShowsItsOwnGlyphsChineseIncluded) {
     type(Point{30, 30}, L"中");
     const std::vector<unsigned> first = snapshot();
     const size_t inked = changedPixels().size();
@@ -227,7 +227,7 @@ TEST_F(Painting, TypedTextShowsItsOwnGlyphsChineseIncluded) {
     for (const Point& p : changedPixels()) ASSERT_TRUE(bounds.contains(p)) << p.x << "," << p.y;
 }
 
-TEST_F(Painting, UndoAndRedoRestoreEveryStateExactly) {
+TEST_F(RegionCapturePainting, UndoAndRedoRestoreEveryStateExactly) {
     std::vector<std::vector<unsigned>> states{snapshot()};
     draw(Tool::Rectangle, {{20, 20}, {100, 90}});
     states.push_back(snapshot());
@@ -249,7 +249,7 @@ TEST_F(Painting, UndoAndRedoRestoreEveryStateExactly) {
     }
 }
 
-TEST_F(Painting, ADraftPaintedThroughItsRepaintBoxesLooksAsWhenDrawnWhole) {
+TEST_F(RegionCapturePainting, ADraftPaintedThroughItsRepaintBoxesLooksAsWhenDrawnWhole) {
     // The overlay shows a draft by painting it into the boxes that changed;
     // a drag of a rectangle from big to small must leave no old edge behind.
     Picture shown;

@@ -8,7 +8,7 @@ namespace {
 
 const Box SELECTION{100, 100, 400, 300};
 
-struct EditorTest : ::testing::Test {
+struct RegionCaptureEditor : ::testing::Test {
     AnnotationList list;
     Editor editor{list};
 
@@ -20,7 +20,7 @@ struct EditorTest : ::testing::Test {
     }
 };
 
-TEST_F(EditorTest, ADragWithAToolAddsOneAnnotationInTheChosenColourAndWidth) {
+TEST_F(RegionCaptureEditor, ADragWithAToolAddsOneAnnotationInTheChosenColourAndWidth) {
     editor.chooseColour(3);
     editor.changeWidth(+2);
     drag(Tool::Ellipse, Point{150, 150}, Point{250, 200});
@@ -32,7 +32,7 @@ TEST_F(EditorTest, ADragWithAToolAddsOneAnnotationInTheChosenColourAndWidth) {
     EXPECT_EQ(editor.draft(), nullptr);
 }
 
-TEST_F(EditorTest, StartsInPureRedAndTheWidthStaysInItsRange) {
+TEST_F(RegionCaptureEditor, StartsInPureRedAndTheWidthStaysInItsRange) {
     EXPECT_EQ(editor.colour(), RGB(255, 0, 0));
     editor.changeWidth(-100);
     EXPECT_EQ(editor.width(), MIN_WIDTH);
@@ -40,7 +40,7 @@ TEST_F(EditorTest, StartsInPureRedAndTheWidthStaysInItsRange) {
     EXPECT_EQ(editor.width(), MAX_WIDTH);
 }
 
-TEST_F(EditorTest, PressesOutsideTheSelectionOrWithoutAToolAreNotTheEditors) {
+TEST_F(RegionCaptureEditor, PressesOutsideTheSelectionOrWithoutAToolAreNotTheEditors) {
     EXPECT_FALSE(editor.press(Point{150, 150}, SELECTION));
     editor.chooseTool(Tool::Rectangle);
     EXPECT_FALSE(editor.press(Point{50, 150}, SELECTION));
@@ -48,7 +48,7 @@ TEST_F(EditorTest, PressesOutsideTheSelectionOrWithoutAToolAreNotTheEditors) {
     EXPECT_EQ(list.count(), 0);
 }
 
-TEST_F(EditorTest, DrawingStaysInsideTheSelectionAndShiftSquaresIt) {
+TEST_F(RegionCaptureEditor, DrawingStaysInsideTheSelectionAndShiftSquaresIt) {
     drag(Tool::Rectangle, Point{350, 250}, Point{900, 900});
     EXPECT_EQ(list.at(0).to.x, 399);
     EXPECT_EQ(list.at(0).to.y, 299);
@@ -56,7 +56,7 @@ TEST_F(EditorTest, DrawingStaysInsideTheSelectionAndShiftSquaresIt) {
     EXPECT_EQ(list.at(1).to.y, 200);
 }
 
-TEST_F(EditorTest, AClickWithAShapeDrawsNothingButPlacesAStepOrADot) {
+TEST_F(RegionCaptureEditor, AClickWithAShapeDrawsNothingButPlacesAStepOrADot) {
     drag(Tool::Line, Point{150, 150}, Point{150, 150});
     EXPECT_EQ(list.count(), 0);
     editor.chooseTool(Tool::Step);
@@ -72,7 +72,7 @@ TEST_F(EditorTest, AClickWithAShapeDrawsNothingButPlacesAStepOrADot) {
     EXPECT_EQ(list.at(2).pointCount, 1);
 }
 
-TEST_F(EditorTest, TextIsTypedUntilEndedAndEscLeavesTextThenToolThenNothing) {
+TEST_F(RegionCaptureEditor, TextIsTypedUntilEndedAndEscLeavesTextThenToolThenNothing) {
     editor.chooseTool(Tool::Text);
     ASSERT_TRUE(editor.press(Point{150, 150}, SELECTION));
     editor.release(Point{150, 150}, false);
@@ -89,7 +89,7 @@ TEST_F(EditorTest, TextIsTypedUntilEndedAndEscLeavesTextThenToolThenNothing) {
     EXPECT_FALSE(editor.leaveTool());
 }
 
-TEST_F(EditorTest, UndoDuringTypingUndoesOneEditThenTheWholeTextAndRedoBringsItBack) {
+TEST_F(RegionCaptureEditor, UndoDuringTypingUndoesOneEditThenTheWholeTextAndRedoBringsItBack) {
     drag(Tool::Rectangle, Point{150, 150}, Point{200, 200});
     editor.chooseTool(Tool::Text);
     editor.press(Point{250, 250}, SELECTION);
@@ -115,7 +115,7 @@ TEST_F(EditorTest, UndoDuringTypingUndoesOneEditThenTheWholeTextAndRedoBringsItB
     EXPECT_EQ(list.chars(list.at(1))[1], L'b');
 }
 
-TEST_F(EditorTest, UndoInATextWithNothingTypedRemovesOnlyTheText) {
+TEST_F(RegionCaptureEditor, UndoInATextWithNothingTypedRemovesOnlyTheText) {
     drag(Tool::Rectangle, Point{150, 150}, Point{200, 200});
     editor.chooseTool(Tool::Text);
     editor.press(Point{250, 250}, SELECTION);
@@ -125,7 +125,7 @@ TEST_F(EditorTest, UndoInATextWithNothingTypedRemovesOnlyTheText) {
     EXPECT_FALSE(editor.canRedo());
 }
 
-TEST_F(EditorTest, StartingOverHidesTheMarksAndANewMarkForgetsThem) {
+TEST_F(RegionCaptureEditor, StartingOverHidesTheMarksAndANewMarkForgetsThem) {
     drag(Tool::Rectangle, Point{150, 150}, Point{200, 200});
     drag(Tool::Step, Point{250, 250}, Point{250, 250});
     editor.startOver();
@@ -136,7 +136,7 @@ TEST_F(EditorTest, StartingOverHidesTheMarksAndANewMarkForgetsThem) {
     EXPECT_FALSE(list.canRedo());
 }
 
-TEST_F(EditorTest, TheDraftsRepaintCoversWhereItWasAndWhereItIsNow) {
+TEST_F(RegionCaptureEditor, TheDraftsRepaintCoversWhereItWasAndWhereItIsNow) {
     editor.chooseTool(Tool::Rectangle);
     ASSERT_TRUE(editor.press(Point{100, 100}, SELECTION));
     Box boxes[MAX_DRAFT_BOXES];
@@ -156,7 +156,7 @@ TEST_F(EditorTest, TheDraftsRepaintCoversWhereItWasAndWhereItIsNow) {
     EXPECT_FALSE(covered(Point{250, 200}));
 }
 
-TEST_F(EditorTest, AStrokeRepaintsOnlyItsNewSegment) {
+TEST_F(RegionCaptureEditor, AStrokeRepaintsOnlyItsNewSegment) {
     editor.chooseTool(Tool::Pen);
     ASSERT_TRUE(editor.press(Point{110, 110}, SELECTION));
     Box boxes[MAX_DRAFT_BOXES];

@@ -27,9 +27,9 @@ struct HitCase {
     bool held;
 };
 
-class MarkHits : public ::testing::TestWithParam<HitCase> {};
+class RegionCaptureMarkHits : public ::testing::TestWithParam<HitCase> {};
 
-TEST_P(MarkHits, APressTakesHoldOnlyNearTheInk) {
+TEST_P(RegionCaptureMarkHits, APressTakesHoldOnlyNearTheInk) {
     AnnotationList list;
     add(list, GetParam().mark);
     EXPECT_EQ(markAt(list, GetParam().press), GetParam().held ? 0 : -1);
@@ -40,7 +40,7 @@ const Annotation RING = mark(Tool::Ellipse, {100, 100}, {199, 179});
 const Annotation DIAGONAL = mark(Tool::Line, {100, 100}, {200, 200});
 
 INSTANTIATE_TEST_SUITE_P(
-    Marks, MarkHits,
+    Marks, RegionCaptureMarkHits,
     ::testing::Values(HitCase{"RectangleEdge", BOX, {101, 140}, true},
                       HitCase{"JustOutsideARectangle", BOX, {96, 140}, true},
                       HitCase{"InsideARectangle", BOX, {150, 140}, false},

@@ -36,7 +36,7 @@ struct UniformPicture {
     unsigned at(int x, int y) const { return annotated.picture().row(y)[x] & 0xFFFFFF; }
 };
 
-TEST(SmoothMarks, SlantedAndCurvedMarksBlendTheirEdges) {
+TEST(RegionCaptureSmoothMarks, SlantedAndCurvedMarksBlendTheirEdges) {
     const struct {
         const char* name;
         Tool tool;
@@ -69,7 +69,7 @@ TEST(SmoothMarks, SlantedAndCurvedMarksBlendTheirEdges) {
     }
 }
 
-TEST(SmoothMarks, AStepIsOutlinedSoThatItShowsOnItsOwnColour) {
+TEST(RegionCaptureSmoothMarks, AStepIsOutlinedSoThatItShowsOnItsOwnColour) {
     const struct {
         unsigned background;
         COLORREF step;

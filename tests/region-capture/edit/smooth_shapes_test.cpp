@@ -23,7 +23,7 @@ void expectShares(const SmoothShapes& shapes, std::initializer_list<Sample> samp
             << "at " << s.p.x << "," << s.p.y << ": " << shapes.share(s.p) << " not in " << s.low << ".." << s.high;
 }
 
-TEST(SmoothShapes, StrokesAreExactAlongTheGridAndPartialAcrossIt) {
+TEST(RegionCaptureSmoothShapes, StrokesAreExactAlongTheGridAndPartialAcrossIt) {
     const struct {
         const char* name;
         Point from, to;
@@ -46,7 +46,7 @@ TEST(SmoothShapes, StrokesAreExactAlongTheGridAndPartialAcrossIt) {
     }
 }
 
-TEST(SmoothShapes, ARingLiesInsideItsBoxAndIsSmoothWhereItCurves) {
+TEST(RegionCaptureSmoothShapes, ARingLiesInsideItsBoxAndIsSmoothWhereItCurves) {
     SmoothShapes shapes;
     shapes.start(AREA);
     const Box box{0, 0, 41, 41};
@@ -63,14 +63,14 @@ TEST(SmoothShapes, ARingLiesInsideItsBoxAndIsSmoothWhereItCurves) {
     EXPECT_GT(partial, 40) << "the curve is not smoothed";
 }
 
-TEST(SmoothShapes, AThickRingFillsTheEllipse) {
+TEST(RegionCaptureSmoothShapes, AThickRingFillsTheEllipse) {
     SmoothShapes shapes;
     shapes.start(AREA);
     shapes.addRing(Box{0, 0, 21, 21}, 21);
     expectShares(shapes, {{{10, 10}, FULL, FULL}, {{5, 10}, FULL, FULL}, {{0, 0}, 0, 60}});
 }
 
-TEST(SmoothShapes, ATriangleIsFullInsideAndHalfOnItsSlantedEdge) {
+TEST(RegionCaptureSmoothShapes, ATriangleIsFullInsideAndHalfOnItsSlantedEdge) {
     SmoothShapes shapes;
     shapes.start(AREA);
     const POINT corners[3] = {{10, 10}, {30, 10}, {10, 30}};
@@ -78,7 +78,7 @@ TEST(SmoothShapes, ATriangleIsFullInsideAndHalfOnItsSlantedEdge) {
     expectShares(shapes, {{{12, 12}, FULL, FULL}, {{20, 20}, 110, 145}, {{25, 25}, 0, 0}, {{20, 8}, 0, 0}});
 }
 
-TEST(SmoothShapes, WherePartsMeetAPixelTakesTheLargestShareOnce) {
+TEST(RegionCaptureSmoothShapes, WherePartsMeetAPixelTakesTheLargestShareOnce) {
     // A stroke drawn as two segments covers exactly what one segment covers.
     SmoothShapes whole, parts;
     whole.start(AREA);
@@ -102,7 +102,7 @@ TEST(SmoothShapes, WherePartsMeetAPixelTakesTheLargestShareOnce) {
             ASSERT_NEAR(int(two.row(y)[x] & 0xFF), int(one.row(y)[x] & 0xFF), 1) << x << "," << y;
 }
 
-TEST(SmoothShapes, OnlyTheAreaIsCoveredAndBlendedBySharesOnce) {
+TEST(RegionCaptureSmoothShapes, OnlyTheAreaIsCoveredAndBlendedBySharesOnce) {
     Picture picture;
     ASSERT_TRUE(picture.create(40, 20));
     for (int y = 0; y < 20; ++y)

@@ -28,9 +28,9 @@ struct TypingCase {
     int caret;
 };
 
-class TextEditingTable : public ::testing::TestWithParam<TypingCase> {};
+class RegionCaptureTextEditingTable : public ::testing::TestWithParam<TypingCase> {};
 
-TEST_P(TextEditingTable, LeavesTheTextAndTheCaret) {
+TEST_P(RegionCaptureTextEditingTable, LeavesTheTextAndTheCaret) {
     const TypingCase& c = GetParam();
     AnnotationList list;
     Annotation text = {};
@@ -59,7 +59,7 @@ TEST_P(TextEditingTable, LeavesTheTextAndTheCaret) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, TextEditingTable,
+    Keys, RegionCaptureTextEditingTable,
     ::testing::Values(TypingCase{"TypesAtTheCaret", L"abc" LEFT LEFT L"x", L"axbc", 2},
                       TypingCase{"HomeAndEndKeepToTheLine", L"ab\ncd" HOME L"x" END L"y", L"ab\nxcdy", 7},
                       TypingCase{"UpKeepsTheColumn", L"abcd\nef" UP L"x", L"abxcd\nef", 3},

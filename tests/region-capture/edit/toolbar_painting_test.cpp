@@ -20,7 +20,7 @@ std::vector<char> stripDib() {
     return bytes;
 }
 
-struct ToolbarPainting : ::testing::Test {
+struct RegionCaptureToolbarPainting : ::testing::Test {
     std::vector<char> dib = stripDib();
     ToolbarPictures pictures;
     Picture target;
@@ -37,7 +37,7 @@ struct ToolbarPainting : ::testing::Test {
     static Point centre(const Box& box) { return Point{(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
 };
 
-TEST_F(ToolbarPainting, EveryButtonHasItsOwnPictureOrColourAndNothingOutsideIsTouched) {
+TEST_F(RegionCaptureToolbarPainting, EveryButtonHasItsOwnPictureOrColourAndNothingOutsideIsTouched) {
     const ToolbarLook look = {Tool::Arrow, -1, true, false, 96, RGB(0, 0, 0), 0};
     paintToolbar(target, bar, look, pictures, Box{0, 0, WIDTH, HEIGHT});
     GdiFlush();
@@ -70,7 +70,7 @@ TEST_F(ToolbarPainting, EveryButtonHasItsOwnPictureOrColourAndNothingOutsideIsTo
             }
 }
 
-TEST_F(ToolbarPainting, OnlyTheClippedPartIsPainted) {
+TEST_F(RegionCaptureToolbarPainting, OnlyTheClippedPartIsPainted) {
     const ToolbarLook look = {Tool::None, 3, false, false, 96, RGB(0, 0, 0), 0};
     const Box clip{bar.left + 40, bar.top, bar.left + 90, bar.bottom};
     paintToolbar(target, bar, look, pictures, clip);
@@ -84,7 +84,7 @@ TEST_F(ToolbarPainting, OnlyTheClippedPartIsPainted) {
     EXPECT_NE(at(Point{clip.left + 1, clip.top}), GROUND);
 }
 
-TEST_F(ToolbarPainting, AStripThatIsNotOneIsRefused) {
+TEST_F(RegionCaptureToolbarPainting, AStripThatIsNotOneIsRefused) {
     ToolbarPictures other;
     EXPECT_FALSE(other.use(dib.data(), dib.size() - 1)) << "cut short";
     std::vector<char> eightBit = dib;

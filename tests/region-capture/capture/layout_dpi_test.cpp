@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "box_printing.h"
-#include "capture/frame.h"
+#include "capture/scene.h"
 #include "capture/magnifier_layout.h"
 
 namespace {
@@ -81,8 +81,8 @@ TEST(RegionCaptureMagnifier, GripsTextsAndTheMagnifierScaleWithTheDpi) {
     EXPECT_EQ(at192.box.left - 500, 2 * MAGNIFIER_GAP);
 }
 
-TEST(RegionCaptureFrames, ALookChangesWithWhatTheFrameShowsOnly) {
-    Frame base = {};
+TEST(RegionCaptureScenes, ALookChangesWithWhatTheSceneShowsOnly) {
+    Scene base = {};
     base.canvas = CANVAS;
     base.hasSelection = true;
     base.selection = Box{100, 100, 300, 200};
@@ -90,13 +90,13 @@ TEST(RegionCaptureFrames, ALookChangesWithWhatTheFrameShowsOnly) {
     base.selectionDpi = base.pointerDpi = 96;
     base.pointer = Point{150, 150};
     base.colourText = wideText(96);
-    Frame grips = base;
+    Scene grips = base;
     grips.showGrips = true;  // the move has ended
     EXPECT_FALSE(sameLook(base, grips)) << "the grips must come back when a move ends";
-    Frame resized = base;
+    Scene resized = base;
     resized.selection.right += 1;  // the readout's text changes
     EXPECT_FALSE(sameLook(base, resized));
-    Frame pointerMoved = base;
+    Scene pointerMoved = base;
     pointerMoved.pointer = Point{160, 170};  // no magnifier is shown: nothing to repaint
     EXPECT_TRUE(sameLook(base, pointerMoved));
     pointerMoved.showPointerAids = base.showPointerAids = true;

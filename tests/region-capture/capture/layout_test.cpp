@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "capture/frame.h"
+#include "capture/scene.h"
 #include "capture/magnifier_layout.h"
 
 namespace {
@@ -49,20 +49,20 @@ TEST(RegionCaptureLayout, ReadoutGoesAboveOrInsideWhenThereIsNoRoom) {
     EXPECT_LE(atRight.right, 1024);
 }
 
-TEST(RegionCaptureLayout, DecorationsCoverEverythingAFrameDrawsOverThePicture) {
-    Frame frame = {};
-    frame.canvas = CANVAS;
-    frame.hasSelection = true;
-    frame.selection = Box{100, 100, 300, 200};
-    frame.showGrips = true;
-    frame.selectionDpi = frame.pointerDpi = 96;
-    frame.colourText = NARROW_TEXT;
+TEST(RegionCaptureLayout, DecorationsCoverEverythingASceneDrawsOverThePicture) {
+    Scene scene = {};
+    scene.canvas = CANVAS;
+    scene.hasSelection = true;
+    scene.selection = Box{100, 100, 300, 200};
+    scene.showGrips = true;
+    scene.selectionDpi = scene.pointerDpi = 96;
+    scene.colourText = NARROW_TEXT;
     Box boxes[MAX_DECORATIONS];
-    const int count = decorationsOf(frame, boxes);
+    const int count = decorationsOf(scene, boxes);
     // Every grip and the border around the selection lie in the boxes; the inside, away from them, does not.
     Box drawn[GRIP_COUNT + OUTLINE_STRIPS];
-    gripBoxes(frame.selection, 96, drawn);
-    outlineStrips(grown(frame.selection, 1), 1, drawn + GRIP_COUNT);
+    gripBoxes(scene.selection, 96, drawn);
+    outlineStrips(grown(scene.selection, 1), 1, drawn + GRIP_COUNT);
     for (const Box& part : drawn) {
         for (int y = part.top; y < part.bottom; ++y)
             for (int x = part.left; x < part.right; ++x) {
@@ -73,10 +73,10 @@ TEST(RegionCaptureLayout, DecorationsCoverEverythingAFrameDrawsOverThePicture) {
     }
     for (int i = 0; i < count; ++i) EXPECT_FALSE(boxes[i].contains(Point{200, 150})) << "the inside is repainted";
 
-    frame.hasSelection = false;
-    frame.showPointerAids = true;
-    frame.pointer = Point{500, 400};
-    const int aids = decorationsOf(frame, boxes);
+    scene.hasSelection = false;
+    scene.showPointerAids = true;
+    scene.pointer = Point{500, 400};
+    const int aids = decorationsOf(scene, boxes);
     bool crossesRow = false, crossesColumn = false;
     for (int i = 0; i < aids; ++i) {
         crossesRow |= boxes[i] == Box{0, 400, 1024, 401};

@@ -1,7 +1,7 @@
 // What the overlay draws, read back from the screen: grips, the size
 // readout and the magnifier over a white window.
 #include "capture_fixture.h"
-#include "capture/frame.h"
+#include "capture/scene.h"
 #include "capture/magnifier_layout.h"
 #include "edit/toolbar_layout.h"
 #include "solid_window.h"

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "capture/frame.h"
-#include "capture/frame_painting.h"
+#include "capture/scene.h"
+#include "capture/scene_painting.h"
 #include "edit/overlay_editing.h"
 
-// The overlay repaints only the decorations of the frame on screen and of
-// the next one, and nothing when two frames look the same. Both shortcuts
-// are right only if the picture they leave equals the next frame painted
+// The overlay repaints only the decorations of the scene on screen and of
+// the next one, and nothing when two scenes look the same. Both shortcuts
+// are right only if the picture they leave equals the next scene painted
 // whole: here both are painted into memory and compared pixel by pixel.
 
 namespace {
@@ -31,12 +31,12 @@ protected:
         ASSERT_TRUE(screen_.create(WIDTH, HEIGHT));
         ASSERT_TRUE(whole_.create(WIDTH, HEIGHT));
         fillPattern(frozen_);
-        painter_.reset(new FramePainter(frozen_, back_));
+        painter_.reset(new ScenePainter(frozen_, back_));
         editing_.reset(new OverlayEditing(frozen_, CANVAS, 96));
     }
 
-    Frame frame(int dpi) {
-        Frame f = {};
+    Scene scene(int dpi) {
+        Scene f = {};
         f.canvas = CANVAS;
         f.selectionDpi = f.pointerDpi = dpi;
         f.pointer = Point{200, 150};
@@ -44,18 +44,18 @@ protected:
         return f;
     }
 
-    void paint(const Frame& f, HRGN area, Picture& target) {
+    void paint(const Scene& f, HRGN area, Picture& target) {
         painter_->paint(f, *editing_, area, target.dc());
         GdiFlush();
     }
-    void paintWhole(const Frame& f, Picture& target) {
+    void paintWhole(const Scene& f, Picture& target) {
         UniqueRegion all(CreateRectRgn(0, 0, WIDTH, HEIGHT));
         paint(f, all.get(), target);
     }
     // What Overlay::refresh repaints when next replaces shown.
-    void paintChange(const Frame& shown, const Frame& next, Picture& target) {
-        Box boxes[MAX_FRAME_CHANGES];
-        const int count = frameChanges(shown, next, boxes);
+    void paintChange(const Scene& shown, const Scene& next, Picture& target) {
+        Box boxes[MAX_SCENE_CHANGES];
+        const int count = sceneChanges(shown, next, boxes);
         UniqueRegion area(CreateRectRgn(0, 0, 0, 0));
         for (int i = 0; i < count; ++i) {
             UniqueRegion box(CreateRectRgn(boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom));
@@ -73,7 +73,7 @@ protected:
     }
 
     Picture frozen_, back_, screen_, whole_;
-    std::unique_ptr<FramePainter> painter_;
+    std::unique_ptr<ScenePainter> painter_;
     std::unique_ptr<OverlayEditing> editing_;
 };
 
@@ -103,8 +103,8 @@ const ChangeCase CHANGES[] = {
     {"the selection is dropped", Change::SelectionDropped},
 };
 
-// Two frames: the one on screen, and the next, which differs by one change.
-void framesFor(Change change, Frame& shown, Frame& next, FramePainter& painter) {
+// Two scenes: the one on screen, and the next, which differs by one change.
+void scenesFor(Change change, Scene& shown, Scene& next, ScenePainter& painter) {
     switch (change) {
     case Change::SelectionMoved:
     case Change::SelectionResized:
@@ -147,7 +147,7 @@ void framesFor(Change change, Frame& shown, Frame& next, FramePainter& painter) 
         next.hasSelection = next.showGrips = true;
         next.selection = Box{100, 90, 300, 250};
         if (change == Change::SelectionDropped) {
-            const Frame selected = next;
+            const Scene selected = next;
             next = shown;
             shown = selected;
         }
@@ -163,10 +163,10 @@ void framesFor(Change change, Frame& shown, Frame& next, FramePainter& painter) 
     }
 }
 
-TEST_F(RegionCaptureRepaint, RepaintingTheDecorationsOfBothFramesGivesTheNextFrameWhole) {
+TEST_F(RegionCaptureRepaint, RepaintingTheDecorationsOfBothScenesGivesTheNextSceneWhole) {
     for (const ChangeCase& c : CHANGES) {
-        Frame shown = frame(96), next = frame(96);
-        framesFor(c.change, shown, next, *painter_);
+        Scene shown = scene(96), next = scene(96);
+        scenesFor(c.change, shown, next, *painter_);
         paintWhole(shown, screen_);
         paintChange(shown, next, screen_);
         paintWhole(next, whole_);
@@ -190,10 +190,10 @@ TEST_F(RegionCaptureRepaint, TheFirstPictureIsTheWholeScreenDimmedWithNothingOnI
     EXPECT_EQ(wrong, 0) << "first wrong pixel at (" << first.x << ", " << first.y << ")";
 }
 
-TEST_F(RegionCaptureRepaint, FramesThatLookTheSamePaintTheSame) {
+TEST_F(RegionCaptureRepaint, ScenesThatLookTheSamePaintTheSame) {
     for (const ChangeCase& c : CHANGES) {
-        Frame shown = frame(96), next = frame(96);
-        framesFor(c.change, shown, next, *painter_);
+        Scene shown = scene(96), next = scene(96);
+        scenesFor(c.change, shown, next, *painter_);
         paintWhole(shown, screen_);
         paintWhole(next, whole_);
         Point first{0, 0};
@@ -201,11 +201,11 @@ TEST_F(RegionCaptureRepaint, FramesThatLookTheSamePaintTheSame) {
             EXPECT_FALSE(sameLook(shown, next)) << c.name << ": the screen would keep the old look";
         }
     }
-    // What a frame hides does not count: the pointer moves under a selection without aids.
-    Frame shown = frame(96);
+    // What a scene hides does not count: the pointer moves under a selection without aids.
+    Scene shown = scene(96);
     shown.hasSelection = true;
     shown.selection = Box{120, 140, 260, 230};
-    Frame next = shown;
+    Scene next = shown;
     next.pointer = Point{10, 10};
     EXPECT_TRUE(sameLook(shown, next));
 }

@@ -282,22 +282,22 @@ void Overlay::onPaint() {
 }
 
 // Kept out of line: copied into its callers it makes the tool larger.
-__attribute__((noinline)) Frame Overlay::currentFrame() {
-    Frame frame = {};
-    frame.canvas = canvas_;
-    frame.hasSelection = selection_.hasBox();
-    frame.selection = selection_.box();
-    frame.showGrips = selection_.phase() == Phase::Selected;
-    const Box& box = frame.selection;
-    frame.selectionDpi = monitorDpiAt(Point{(box.left + box.right) / 2 + virtualScreen_.left,
+__attribute__((noinline)) Scene Overlay::currentScene() {
+    Scene scene = {};
+    scene.canvas = canvas_;
+    scene.hasSelection = selection_.hasBox();
+    scene.selection = selection_.box();
+    scene.showGrips = selection_.phase() == Phase::Selected;
+    const Box& box = scene.selection;
+    scene.selectionDpi = monitorDpiAt(Point{(box.left + box.right) / 2 + virtualScreen_.left,
                                             (box.top + box.bottom) / 2 + virtualScreen_.top});
-    frame.showHover = selection_.phase() == Phase::Choosing || selection_.phase() == Phase::Pressed;
-    if (frame.showHover) frame.hover = hoveredWindow();
-    frame.showPointerAids = selection_.choosing();
-    frame.pointer = pointer_;
-    frame.pointerDpi = monitorDpiAt(Point{pointer_.x + virtualScreen_.left, pointer_.y + virtualScreen_.top});
-    frame.colourText = painter_.colourTextSize(frame.pointerDpi);
-    return frame;
+    scene.showHover = selection_.phase() == Phase::Choosing || selection_.phase() == Phase::Pressed;
+    if (scene.showHover) scene.hover = hoveredWindow();
+    scene.showPointerAids = selection_.choosing();
+    scene.pointer = pointer_;
+    scene.pointerDpi = monitorDpiAt(Point{pointer_.x + virtualScreen_.left, pointer_.y + virtualScreen_.top});
+    scene.colourText = painter_.colourTextSize(scene.pointerDpi);
+    return scene;
 }
 
 void Overlay::refresh() {
@@ -312,11 +312,11 @@ void Overlay::refresh() {
         else KillTimer(window_, CARET_TIMER);
     }
     editing_.follow(selection_.box(), selection_.phase() == Phase::Selected);
-    Box boxes[MAX_EDITING_DAMAGE + MAX_FRAME_CHANGES];
+    Box boxes[MAX_EDITING_DAMAGE + MAX_SCENE_CHANGES];
     int count = editing_.takeDamage(boxes);
-    const Frame next = currentFrame();
+    const Scene next = currentScene();
     if (!sameLook(next, shown_)) {
-        count += frameChanges(shown_, next, boxes + count);
+        count += sceneChanges(shown_, next, boxes + count);
         shown_ = next;
     }
     if (!count) return;

@@ -2,8 +2,8 @@
 #include <windows.h>
 
 #include "base/exit_codes.h"
-#include "capture/frame.h"
-#include "capture/frame_painting.h"
+#include "capture/scene.h"
+#include "capture/scene_painting.h"
 #include "edit/overlay_editing.h"
 #include "output/history_entries.h"
 #include "base/picture.h"
@@ -83,12 +83,12 @@ private:
 
     Point clampedToCanvas(Point p) const;
     Box hoveredWindow() const;
-    Frame currentFrame();
-    // Repaints what changed between the frame on screen and the current one.
+    Scene currentScene();
+    // Repaints what changed between the scene on screen and the current one.
     void refresh();
 
     const Picture& frozen_;
-    FramePainter painter_;
+    ScenePainter painter_;
     Box virtualScreen_;
     Box canvas_;
     const WindowFinder& windows_;
@@ -105,5 +105,5 @@ private:
     UniqueWindow owner_;  // hidden: keeps the overlay off the taskbar
     HWND window_ = nullptr;
     int exitCode_ = EXIT_CANCELLED;
-    Frame shown_ = {};  // what is on screen: at first the dimmed picture alone
+    Scene shown_ = {};  // what is on screen: at first the dimmed picture alone
 };

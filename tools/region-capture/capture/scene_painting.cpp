@@ -1,4 +1,4 @@
-#include "capture/frame_painting.h"
+#include "capture/scene_painting.h"
 
 #include "capture/magnifier_layout.h"
 #include "base/rect_conversion.h"
@@ -33,14 +33,14 @@ int updateBoxes(HRGN update, const Box& canvas, Box* boxes) {
 
 }  // namespace
 
-FramePainter::FramePainter(const Picture& frozen, Picture& back)
+ScenePainter::ScenePainter(const Picture& frozen, Picture& back)
     : frozen_(frozen),
       back_(back),
       accent_(CreateSolidBrush(ACCENT)),
       black_(CreateSolidBrush(RGB(0, 0, 0))),
       white_(CreateSolidBrush(RGB(255, 255, 255))) {}
 
-bool FramePainter::prepareBack() {
+bool ScenePainter::prepareBack() {
     const size_t pixels = static_cast<size_t>(back_.width()) * back_.height();
     // A write to each page, which the system gives only when first touched.
     // What a repaint shows is composed there anew, so the write does no harm.
@@ -48,7 +48,7 @@ bool FramePainter::prepareBack() {
     return touched_ < pixels;
 }
 
-HFONT FramePainter::labelFont(int dpi) {
+HFONT ScenePainter::labelFont(int dpi) {
     if (font_ && fontDpi_ == dpi) return font_.get();
     font_.reset(CreateFontW(-scaled(LABEL_FONT_HEIGHT, dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L""));
     fontDpi_ = dpi;
@@ -61,24 +61,24 @@ HFONT FramePainter::labelFont(int dpi) {
     return font_.get();
 }
 
-TextSize FramePainter::colourTextSize(int dpi) {
+TextSize ScenePainter::colourTextSize(int dpi) {
     labelFont(dpi);
     return colourText_;
 }
 
-void FramePainter::paint(const Frame& frame, const OverlayEditing& editing, HRGN update, HDC window) {
+void ScenePainter::paint(const Scene& scene, const OverlayEditing& editing, HRGN update, HDC window) {
     Box boxes[MAX_SCREEN_PARTS];
-    const int count = updateBoxes(update, frame.canvas, boxes);
+    const int count = updateBoxes(update, scene.canvas, boxes);
     GdiFlush();  // GDI may still be drawing into the back buffer
     for (int i = 0; i < count; ++i) {
-        const Box area = intersection(boxes[i], frame.canvas);
-        compose(frame, editing.picture(), area, 0);
+        const Box area = intersection(boxes[i], scene.canvas);
+        compose(scene, editing.picture(), area, 0);
         editing.paintDraft(back_, area);
     }
     SelectClipRgn(back_.dc(), update);
-    drawDecorations(frame);
+    drawDecorations(scene);
     SelectClipRgn(back_.dc(), nullptr);
-    for (int i = 0; i < count; ++i) editing.paintToolbar(back_, intersection(boxes[i], frame.canvas));
+    for (int i = 0; i < count; ++i) editing.paintToolbar(back_, intersection(boxes[i], scene.canvas));
     // Parts near each other go to the screen together, each batch on its
     // own: every batch shown costs a trip to the X server.
     int batchOf[MAX_SCREEN_PARTS];
@@ -93,8 +93,8 @@ void FramePainter::paint(const Frame& frame, const OverlayEditing& editing, HRGN
     }
 }
 
-void FramePainter::paintFirst(const Box& area, HDC window) {
-    static const Frame nothing = {};
+void ScenePainter::paintFirst(const Box& area, HDC window) {
+    static const Scene nothing = {};
     for (int top = area.top; top < area.bottom; top += FIRST_BAND_ROWS) {
         const Box band{area.left, top, area.right, smaller(top + FIRST_BAND_ROWS, area.bottom)};
         GdiFlush();  // the last band is copied out before it is written again
@@ -104,7 +104,7 @@ void FramePainter::paintFirst(const Box& area, HDC window) {
     showPainted();
 }
 
-void FramePainter::compose(const Frame& frame, const Picture& source, const Box& area, int rowShift) {
+void ScenePainter::compose(const Scene& scene, const Picture& source, const Box& area, int rowShift) {
     if (area.empty()) return;
     // Halving each channel dims the picture cheaply, a whole 4K screen in a few milliseconds.
     for (int y = area.top; y < area.bottom; ++y) {
@@ -112,64 +112,64 @@ void FramePainter::compose(const Frame& frame, const Picture& source, const Box&
         unsigned* target = back_.row(y - rowShift);
         for (int x = area.left; x < area.right; ++x) target[x] = (shown[x] >> 1) & 0x7F7F7F;
     }
-    if (!frame.hasSelection) return;
-    const Box clear = intersection(area, frame.selection);
+    if (!scene.hasSelection) return;
+    const Box clear = intersection(area, scene.selection);
     if (clear.empty()) return;
     copyPixelRows(back_.row(clear.top - rowShift) + clear.left, back_.width(), source.row(clear.top) + clear.left,
                   source.width(), clear.width(), clear.height());
 }
 
-void FramePainter::fill(const Box& box, HBRUSH brush) {
+void ScenePainter::fill(const Box& box, HBRUSH brush) {
     const RECT rect = rectOf(box);
     FillRect(back_.dc(), &rect, brush);
 }
 
-void FramePainter::frameBox(const Box& box, int thickness, HBRUSH brush) {
+void ScenePainter::frameBox(const Box& box, int thickness, HBRUSH brush) {
     Box strips[OUTLINE_STRIPS];
     outlineStrips(box, thickness, strips);
     for (const Box& strip : strips) fill(strip, brush);
 }
 
-void FramePainter::drawText(const wchar_t* text, const Box& place, UINT format) {
+void ScenePainter::drawText(const wchar_t* text, const Box& place, UINT format) {
     RECT rect = rectOf(place);
     DrawTextW(back_.dc(), text, -1, &rect, format | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 // Kept out of line: copied into its callers it makes the tool larger.
-__attribute__((noinline)) void FramePainter::drawDecorations(const Frame& frame) {
-    if (frame.showHover) frameBox(frame.hover, scaled(HOVER_LINE, frame.pointerDpi), accent_.get());
-    if (frame.hasSelection) drawSelection(frame);
-    if (frame.showPointerAids) {
-        fill(Box{frame.canvas.left, frame.pointer.y, frame.canvas.right, frame.pointer.y + 1}, accent_.get());
-        fill(Box{frame.pointer.x, frame.canvas.top, frame.pointer.x + 1, frame.canvas.bottom}, accent_.get());
-        drawMagnifier(frame);
+__attribute__((noinline)) void ScenePainter::drawDecorations(const Scene& scene) {
+    if (scene.showHover) frameBox(scene.hover, scaled(HOVER_LINE, scene.pointerDpi), accent_.get());
+    if (scene.hasSelection) drawSelection(scene);
+    if (scene.showPointerAids) {
+        fill(Box{scene.canvas.left, scene.pointer.y, scene.canvas.right, scene.pointer.y + 1}, accent_.get());
+        fill(Box{scene.pointer.x, scene.canvas.top, scene.pointer.x + 1, scene.canvas.bottom}, accent_.get());
+        drawMagnifier(scene);
     }
 }
 
-void FramePainter::drawSelection(const Frame& frame) {
+void ScenePainter::drawSelection(const Scene& scene) {
     // The border lies just outside the box, so every chosen pixel stays visible.
-    const Box& box = frame.selection;
+    const Box& box = scene.selection;
     frameBox(grown(box, 1), 1, accent_.get());
-    if (frame.showGrips) {
+    if (scene.showGrips) {
         Box grips[GRIP_COUNT];
-        gripBoxes(box, frame.selectionDpi, grips);
+        gripBoxes(box, scene.selectionDpi, grips);
         for (const Box& grip : grips) fill(grip, accent_.get());
     }
-    const Box readout = readoutBox(box, frame.canvas, frame.selectionDpi);
+    const Box readout = readoutBox(box, scene.canvas, scene.selectionDpi);
     fill(readout, black_.get());
     wchar_t text[48];
     wsprintfW(text, L"%d × %d", box.width(), box.height());
-    ScopedSelect font(back_.dc(), labelFont(frame.selectionDpi));
+    ScopedSelect font(back_.dc(), labelFont(scene.selectionDpi));
     SetBkMode(back_.dc(), TRANSPARENT);
     SetTextColor(back_.dc(), RGB(255, 255, 255));
     drawText(text, readout, DT_CENTER | DT_VCENTER);
 }
 
-void FramePainter::drawMagnifier(const Frame& frame) {
-    const MagnifierLayout layout = magnifierLayout(frame.pointer, frame.canvas, frame.pointerDpi, frame.colourText);
+void ScenePainter::drawMagnifier(const Scene& scene) {
+    const MagnifierLayout layout = magnifierLayout(scene.pointer, scene.canvas, scene.pointerDpi, scene.colourText);
     fill(layout.box, black_.get());
     // Only the part of the source inside the canvas is enlarged; the rest stays black.
-    const Box source = intersection(layout.source, frame.canvas);
+    const Box source = intersection(layout.source, scene.canvas);
     if (!source.empty()) {
         SetStretchBltMode(back_.dc(), COLORONCOLOR);
         StretchBlt(back_.dc(), layout.zoomed.left + (source.left - layout.source.left) * layout.zoom,
@@ -185,8 +185,8 @@ void FramePainter::drawMagnifier(const Frame& frame) {
     frameBox(grown(layout.box, -line), line, white_.get());
 
     wchar_t decimal[32], hex[16];
-    colourTexts(frozen_.pixel(frame.pointer), decimal, hex);
-    ScopedSelect font(back_.dc(), labelFont(frame.pointerDpi));
+    colourTexts(frozen_.pixel(scene.pointer), decimal, hex);
+    ScopedSelect font(back_.dc(), labelFont(scene.pointerDpi));
     SetBkMode(back_.dc(), TRANSPARENT);
     SetTextColor(back_.dc(), RGB(255, 255, 255));
     drawText(decimal, layout.texts[0], DT_LEFT);

@@ -3,7 +3,7 @@
 #include "capture/magnifier_layout.h"
 
 // What one picture of the overlay shows, in canvas coordinates.
-struct Frame {
+struct Scene {
     Box canvas;
     bool hasSelection;
     Box selection;
@@ -35,19 +35,19 @@ void gripBoxes(const Box& selection, int dpi, Box* grips);
 // the top grips, where there is no room above.
 Box readoutBox(const Box& selection, const Box& canvas, int dpi);
 
-// The boxes a frame draws on top of the dimmed picture: the selection's
+// The boxes a scene draws on top of the dimmed picture: the selection's
 // border with its grips as four strips (its inside is left alone), the
 // readout, the window outline, the crosshair and the magnifier.
-int decorationsOf(const Frame& frame, Box* boxes);
+int decorationsOf(const Scene& scene, Box* boxes);
 
 // What must be repainted when next replaces shown on screen: the
 // decorations of both and the pixels that the selection's move from one
 // box to the other dims or undims, and no more.
-constexpr int MAX_FRAME_CHANGES = 2 * MAX_DECORATIONS + 4;
-int frameChanges(const Frame& shown, const Frame& next, Box* boxes);
+constexpr int MAX_SCENE_CHANGES = 2 * MAX_DECORATIONS + 4;
+int sceneChanges(const Scene& shown, const Scene& next, Box* boxes);
 
-// Whether two frames look the same on screen (what they hide does not count).
-bool sameLook(const Frame& a, const Frame& b);
+// Whether two scenes look the same on screen (what they hide does not count).
+bool sameLook(const Scene& a, const Scene& b);
 
 // The parts of the window painted since the screen was last brought up to
 // date: Wine brings up one box around them all, so a part far from the

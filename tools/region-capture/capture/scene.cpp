@@ -1,4 +1,4 @@
-#include "capture/frame.h"
+#include "capture/scene.h"
 
 namespace {
 
@@ -7,10 +7,10 @@ int gripReach(int dpi) { return 1 + scaled(GRIP_SIZE, dpi) / 2; }
 
 bool sameSize(TextSize a, TextSize b) { return a.width == b.width && a.lineHeight == b.lineHeight; }
 
-// The selection shown undimmed; without one, nothing at the other frame's selection.
-Box undimmed(const Frame& frame, const Frame& other) {
-    const Box& box = frame.hasSelection ? frame.selection : other.selection;
-    return frame.hasSelection ? box : Box{box.left, box.top, box.left, box.top};
+// The selection shown undimmed; without one, nothing at the other scene's selection.
+Box undimmed(const Scene& scene, const Scene& other) {
+    const Box& box = scene.hasSelection ? scene.selection : other.selection;
+    return scene.hasSelection ? box : Box{box.left, box.top, box.left, box.top};
 }
 
 }  // namespace
@@ -36,30 +36,30 @@ Box readoutBox(const Box& selection, const Box& canvas, int dpi) {
     return boxOfSize(left, top, width, height);
 }
 
-int decorationsOf(const Frame& frame, Box* boxes) {
+int decorationsOf(const Scene& scene, Box* boxes) {
     int count = 0;
-    if (frame.hasSelection) {
+    if (scene.hasSelection) {
         // The border lies just outside the selection; the grips reach as far inside as outside.
-        const int reach = frame.showGrips ? gripReach(frame.selectionDpi) : 1;
-        outlineStrips(grown(frame.selection, reach), frame.showGrips ? 2 * reach : 1, boxes + count);
+        const int reach = scene.showGrips ? gripReach(scene.selectionDpi) : 1;
+        outlineStrips(grown(scene.selection, reach), scene.showGrips ? 2 * reach : 1, boxes + count);
         count += OUTLINE_STRIPS;
-        boxes[count++] = readoutBox(frame.selection, frame.canvas, frame.selectionDpi);
+        boxes[count++] = readoutBox(scene.selection, scene.canvas, scene.selectionDpi);
     }
-    if (frame.showHover) {
-        outlineStrips(frame.hover, scaled(HOVER_LINE, frame.pointerDpi), boxes + count);
+    if (scene.showHover) {
+        outlineStrips(scene.hover, scaled(HOVER_LINE, scene.pointerDpi), boxes + count);
         count += OUTLINE_STRIPS;
     }
-    if (frame.showPointerAids) {
-        boxes[count++] = Box{frame.canvas.left, frame.pointer.y, frame.canvas.right, frame.pointer.y + 1};
-        boxes[count++] = Box{frame.pointer.x, frame.canvas.top, frame.pointer.x + 1, frame.canvas.bottom};
-        boxes[count++] = magnifierLayout(frame.pointer, frame.canvas, frame.pointerDpi, frame.colourText).box;
+    if (scene.showPointerAids) {
+        boxes[count++] = Box{scene.canvas.left, scene.pointer.y, scene.canvas.right, scene.pointer.y + 1};
+        boxes[count++] = Box{scene.pointer.x, scene.canvas.top, scene.pointer.x + 1, scene.canvas.bottom};
+        boxes[count++] = magnifierLayout(scene.pointer, scene.canvas, scene.pointerDpi, scene.colourText).box;
     }
-    for (int i = 0; i < count; ++i) boxes[i] = intersection(boxes[i], frame.canvas);
+    for (int i = 0; i < count; ++i) boxes[i] = intersection(boxes[i], scene.canvas);
     return count;
 }
 
 // Kept out of line: copied into its callers it makes the tool larger.
-__attribute__((noinline)) int frameChanges(const Frame& shown, const Frame& next, Box* boxes) {
+__attribute__((noinline)) int sceneChanges(const Scene& shown, const Scene& next, Box* boxes) {
     int count = decorationsOf(shown, boxes);
     count += decorationsOf(next, boxes + count);
     if (!shown.hasSelection && !next.hasSelection) return count;
@@ -75,7 +75,7 @@ __attribute__((noinline)) int frameChanges(const Frame& shown, const Frame& next
     return count;
 }
 
-bool sameLook(const Frame& a, const Frame& b) {
+bool sameLook(const Scene& a, const Scene& b) {
     if (a.canvas != b.canvas || a.hasSelection != b.hasSelection || a.showHover != b.showHover ||
         a.showPointerAids != b.showPointerAids)
         return false;

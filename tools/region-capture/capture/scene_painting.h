@@ -1,25 +1,25 @@
 #pragma once
 #include <windows.h>
 
-#include "capture/frame.h"
+#include "capture/scene.h"
 #include "edit/overlay_editing.h"
 #include "base/picture.h"
 
-// Draws frames of the overlay: the frozen picture dimmed, the selection
+// Draws scenes of the overlay: the frozen picture dimmed, the selection
 // undimmed with its border, grips and readout, the window outline, the
 // crosshair and the magnifier. Composes in the back buffer, then copies
 // the damaged parts to the window in batches of near parts (see paint).
-class FramePainter {
+class ScenePainter {
 public:
-    FramePainter(const Picture& frozen, Picture& back);
-    FramePainter(const FramePainter&) = delete;
-    FramePainter& operator=(const FramePainter&) = delete;
+    ScenePainter(const Picture& frozen, Picture& back);
+    ScenePainter(const ScenePainter&) = delete;
+    ScenePainter& operator=(const ScenePainter&) = delete;
 
     // The magnifier's widest colour text in the label font at a DPI.
     TextSize colourTextSize(int dpi);
     // update is the part of the window to repaint (in canvas coordinates);
     // the editor's picture, drawing and toolbar go into it too.
-    void paint(const Frame& frame, const OverlayEditing& editing, HRGN update, HDC window);
+    void paint(const Scene& scene, const OverlayEditing& editing, HRGN update, HDC window);
     // The first picture: the frozen picture dimmed, nothing on it, band by
     // band through a few rows of the back buffer, so that no second
     // full-screen picture is made before the screen shows something.
@@ -31,10 +31,10 @@ public:
 
 private:
     // Into the back buffer rowShift rows higher than area lies.
-    void compose(const Frame& frame, const Picture& source, const Box& area, int rowShift);
-    void drawDecorations(const Frame& frame);
-    void drawSelection(const Frame& frame);
-    void drawMagnifier(const Frame& frame);
+    void compose(const Scene& scene, const Picture& source, const Box& area, int rowShift);
+    void drawDecorations(const Scene& scene);
+    void drawSelection(const Scene& scene);
+    void drawMagnifier(const Scene& scene);
     void fill(const Box& box, HBRUSH brush);
     // A line of width thickness along the inside of box.
     void frameBox(const Box& box, int thickness, HBRUSH brush);

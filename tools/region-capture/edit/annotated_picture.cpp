@@ -14,8 +14,8 @@ bool AnnotatedPicture::prepare() {
 void AnnotatedPicture::apply(const Annotation& annotation, const AnnotationList& list) {
     const Box bounds = annotationBounds(annotation, list);
     paintAnnotation(annotation, list, layer_, layer_, bounds);
-    const Box both[2] = {touched_, bounds};
-    touched_ = unionOf(both, 2);
+    const Box both[2] = {drawnArea_, bounds};
+    drawnArea_ = unionOf(both, 2);
 }
 
 int AnnotatedPicture::redraw(const AnnotationList& list, Box* boxes, int count) {
@@ -29,8 +29,8 @@ int AnnotatedPicture::redraw(const AnnotationList& list, Box* boxes, int count) 
         for (int m = 0; m < list.count(); ++m)
             if (list.shown(m) && !intersection(annotationBounds(list.at(m), list), box).empty())
                 paintAnnotation(list.at(m), list, layer_, layer_, box);
-        const Box both[2] = {touched_, box};
-        touched_ = unionOf(both, 2);
+        const Box both[2] = {drawnArea_, box};
+        drawnArea_ = unionOf(both, 2);
     }
     return count;
 }
@@ -47,8 +47,8 @@ int AnnotatedPicture::update(const AnnotationList& list, Box* changed) {
         const Annotation& added = list.at(applied_++);
         lastSerial_ = added.serial;
         int count = annotationBoxes(added, list, changed);
-        if (added.replaces) {
-            count += annotationBoxes(list.at(added.replaces - 1), list, changed + count);
+        if (added.replaces.any()) {
+            count += annotationBoxes(list.at(added.replaces.index()), list, changed + count);
             return redraw(list, changed, count);
         }
         apply(added, list);
@@ -57,12 +57,12 @@ int AnnotatedPicture::update(const AnnotationList& list, Box* changed) {
     }
     // Something shown was taken back, or several records came: start again
     // from the frozen picture wherever anything was ever drawn.
-    const Box redrawn = intersection(touched_, canvas);
+    const Box redrawn = intersection(drawnArea_, canvas);
     GdiFlush();
     copyBox(layer_, frozen_, redrawn);
     for (applied_ = 0; applied_ < list.count(); ++applied_)
         if (list.shown(applied_)) apply(list.at(applied_), list);
     lastSerial_ = applied_ ? list.at(applied_ - 1).serial : 0;
-    changed[0] = intersection(touched_, canvas);
+    changed[0] = intersection(drawnArea_, canvas);
     return 1;
 }

@@ -30,5 +30,5 @@ private:
     bool made_ = false;
     int applied_ = 0;
     unsigned lastSerial_ = 0;
-    Box touched_{0, 0, 0, 0};  // everything ever drawn on the layer
+    Box drawnArea_{0, 0, 0, 0};  // everything ever drawn on the layer
 };

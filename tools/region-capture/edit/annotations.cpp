@@ -10,14 +10,14 @@ int AnnotationList::nextStepNumber() const {
 bool AnnotationList::shown(int index) const {
     if (items_[index].tool == Tool::None) return false;
     for (int later = index + 1; later < visible_; ++later)
-        if (items_[later].replaces == index + 1) return false;
+        if (items_[later].replaces.is(index)) return false;
     return true;
 }
 
 bool AnnotationList::replace(int index, const Annotation& changed) {
     const Annotation old = items_[index];
     Annotation record = changed;
-    record.replaces = index + 1;
+    record.replaces = ReplacedMark::at(index);
     if (!open(record)) return false;
     if (changed.tool != Tool::None) {
         for (int i = 0; i < old.pointCount; ++i) {

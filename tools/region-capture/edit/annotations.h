@@ -7,6 +7,23 @@
 // What a drag, a click or typing inside the selection draws.
 enum class Tool : unsigned char { None, Rectangle, Ellipse, Arrow, Line, Pen, Marker, Text, Mosaic, Step };
 
+// The mark a record changes, by its index in the list; none for a new mark.
+// Kept one above the index, so that a record made as zeros is a new mark.
+class ReplacedMark {
+public:
+    static ReplacedMark at(int index) {
+        ReplacedMark mark;
+        mark.stored_ = index + 1;
+        return mark;
+    }
+    bool any() const { return stored_ != 0; }
+    int index() const { return stored_ - 1; }
+    bool is(int index) const { return stored_ == index + 1; }
+
+private:
+    int stored_;
+};
+
 // One mark on the picture, in canvas coordinates.
 struct Annotation {
     Tool tool;
@@ -20,7 +37,7 @@ struct Annotation {
     int charCount;
     int number;     // steps: the number in the circle
     unsigned serial;  // unique for the life of the list
-    int replaces;   // one more than the index of the mark this one changes; 0: a new mark
+    ReplacedMark replaces;  // the mark this record changes; none for a new mark
 };
 
 // The annotations on the picture, oldest first, with their history: undo

@@ -42,7 +42,7 @@ bool Editor::leaveTool() {
         drawing_ = false;
         return true;
     }
-    if (selected_ >= 0 && held_ == NOT_HELD) {
+    if (selected_ >= 0 && held_.kind == Hold::Nothing) {
         selected_ = -1;
         return true;
     }
@@ -74,7 +74,7 @@ void Editor::changeWidth(int by, bool joined) {
 }
 
 void Editor::changeMark(COLORREF colour, int width, bool joined) {
-    if (selected_ < 0 || held_ != NOT_HELD) return;
+    if (selected_ < 0 || held_.kind != Hold::Nothing) return;
     Annotation changed = list_.at(selected_);
     if (colour != CLR_INVALID) changed.colour = colour;
     if (width > 0) changed.width = width;
@@ -83,7 +83,7 @@ void Editor::changeMark(COLORREF colour, int width, bool joined) {
     // the mark it replaced is changed again, as one step.
     if (joined && runSerial_ == changed.serial) {
         list_.undo();
-        selected_ = changed.replaces - 1;
+        selected_ = changed.replaces.index();
     }
     if (list_.replace(selected_, changed)) selected_ = list_.count() - 1;
     runSerial_ = joined ? list_.at(selected_).serial : 0;
@@ -95,7 +95,7 @@ bool Editor::grab(Point p, const Box& selection) {
     const int handle = selected_ >= 0 ? handleAt(list_.at(selected_), p) : -1;
     if (handle < 0) selected_ = markAt(list_, p);
     if (selected_ < 0) return false;
-    held_ = handle >= 0 ? handle : WHOLE_MARK;
+    held_ = handle >= 0 ? Hold{Hold::Handle, handle} : Hold{Hold::WholeMark, 0};
     grabbed_ = p;
     original_ = list_.at(selected_);
     replacedYet_ = false;
@@ -112,7 +112,7 @@ void Editor::moveHeld(Point p) {
     Annotation& mark = list_.changing(selected_);
     addMarkDamage(mark);  // where it was
     const Point at = clampedInto(p, selection_);
-    if (held_ == WHOLE_MARK) {
+    if (held_.kind == Hold::WholeMark) {
         const int dx = at.x - grabbed_.x, dy = at.y - grabbed_.y;
         mark.from = Point{original_.from.x + dx, original_.from.y + dy};
         mark.to = Point{original_.to.x + dx, original_.to.y + dy};
@@ -120,7 +120,7 @@ void Editor::moveHeld(Point p) {
         const Point* was = list_.points(original_);
         for (int i = 0; i < mark.pointCount; ++i) points[i] = Point{was[i].x + dx, was[i].y + dy};
     } else {
-        reshaped(mark, original_, held_, at);
+        reshaped(mark, original_, held_.handle, at);
     }
     addMarkDamage(mark);  // where it is now
 }
@@ -145,7 +145,7 @@ int Editor::takeMarkDamage(Box* boxes) {
 }
 
 bool Editor::removeMark() {
-    if (selected_ < 0 || held_ != NOT_HELD) return false;
+    if (selected_ < 0 || held_.kind != Hold::Nothing) return false;
     Annotation gone = {};
     if (list_.replace(selected_, gone)) selected_ = -1;
     return true;
@@ -189,7 +189,7 @@ bool Editor::press(Point p, const Box& selection) {
 }
 
 void Editor::drag(Point p, bool shift) {
-    if (held_ != NOT_HELD) {
+    if (held_.kind != Hold::Nothing) {
         moveHeld(p);
         return;
     }
@@ -212,9 +212,9 @@ void Editor::drag(Point p, bool shift) {
 }
 
 void Editor::release(Point p, bool shift) {
-    if (held_ != NOT_HELD) {
+    if (held_.kind != Hold::Nothing) {
         moveHeld(p);
-        held_ = NOT_HELD;
+        held_ = Hold{Hold::Nothing, 0};
         return;
     }
     if (!drawing_) return;
@@ -262,7 +262,7 @@ bool Editor::redo() {
 
 void Editor::startOver() {
     drawing_ = false;
-    held_ = NOT_HELD;
+    held_ = Hold{Hold::Nothing, 0};
     selected_ = -1;
     list_.hideAll();
 }

@@ -58,7 +58,7 @@ public:
     void drag(Point p, bool shift);
     void release(Point p, bool shift);
     // Drawing a mark, or holding one to move or reshape it.
-    bool drawing() const { return drawing_ || held_ != NOT_HELD; }
+    bool drawing() const { return drawing_ || held_.kind != Hold::Nothing; }
 
     // Without a tool a press on a mark selects it, and a drag moves it or,
     // from a handle of the selected mark, reshapes it; false when the press
@@ -91,7 +91,11 @@ public:
     static constexpr int MAX_MARK_BOXES = 2 * MAX_ANNOTATION_BOXES;
 
 private:
-    static constexpr int NOT_HELD = -2, WHOLE_MARK = -1;
+    // What of the selected mark the pointer holds while a button is down.
+    struct Hold {
+        enum Kind : unsigned char { Nothing, WholeMark, Handle } kind;
+        int handle;  // Handle: which of the mark's handles
+    };
     bool open(Tool tool, Point p);
     void moveHeld(Point p);
     void addMarkDamage(const Annotation& mark);
@@ -113,7 +117,7 @@ private:
     unsigned shownSerial_ = 0;  // the draft whose boxes shown_ holds
     Box grownBy_{0, 0, 0, 0};  // what a pen or marker stroke added since the last repaint
     int selected_ = -1;
-    int held_ = NOT_HELD;  // the handle held, or the whole mark
+    Hold held_ = {Hold::Nothing, 0};
     bool replacedYet_ = false;  // the held mark has its replacing record
     Point grabbed_{0, 0};
     Annotation original_ = {};  // the held mark as it was at the press

@@ -29,14 +29,15 @@ HWND CaptureSession::waitForOverlay() {
         overlay_ = visibleWindow("ZelvikRegionOverlay");
         return (overlay_ && GetForegroundWindow() == overlay_) || !running();
     }, 20000);
-    // The tool reads input only once it is waiting for messages.
-    if (overlay_) {
-        DWORD_PTR ignored;
-        SendMessageTimeoutA(overlay_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
-    }
     // Wine may call a window foreground before the window manager has given
     // it the X focus; a key sent in between can go astray.
-    return overlayHasKeyboard() && waitForXFocus(overlay_) ? overlay_ : nullptr;
+    if (!overlayHasKeyboard() || !waitForXFocus(overlay_)) return nullptr;
+    // The tool reads input only once it is waiting for messages, and reads
+    // the X focus's arrival there too: Wine then sets its keys to what X says
+    // is down, which would let go of a Shift or Ctrl the test pressed before.
+    DWORD_PTR ignored;
+    SendMessageTimeoutA(overlay_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
+    return overlay_;
 }
 
 HWND CaptureSession::waitForMessageBox(DWORD deadlineMs) const {

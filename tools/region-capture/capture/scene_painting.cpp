@@ -44,8 +44,8 @@ bool ScenePainter::prepareBack() {
     const size_t pixels = static_cast<size_t>(back_.width()) * back_.height();
     // A write to each page, which the system gives only when first touched.
     // What a repaint shows is composed there anew, so the write does no harm.
-    for (int page = 0; page < 64 && touched_ < pixels; ++page, touched_ += 1024) back_.row(0)[touched_] = 0;
-    return touched_ < pixels;
+    for (int page = 0; page < 64 && preparedPixels_ < pixels; ++page, preparedPixels_ += 1024) back_.row(0)[preparedPixels_] = 0;
+    return preparedPixels_ < pixels;
 }
 
 HFONT ScenePainter::labelFont(int dpi) {

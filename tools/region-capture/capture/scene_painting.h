@@ -44,7 +44,7 @@ private:
 
     const Picture& frozen_;
     Picture& back_;
-    size_t touched_ = 0;  // pixels of the back buffer whose pages are ready
+    size_t preparedPixels_ = 0;  // pixels of the back buffer whose pages are ready
     UniqueBrush accent_;
     UniqueBrush black_;
     UniqueBrush white_;

@@ -63,13 +63,6 @@ UniquePen roundPen(COLORREF colour, int width) {
                                   width < 1 ? 1 : width, &brush, 0, nullptr));
 }
 
-// Text in the system's own quality; a step's bold digits always smoothed.
-UniqueFont fontOfHeight(int height, int weight) {
-    return UniqueFont(CreateFontW(-height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, weight == FW_BOLD ? ANTIALIASED_QUALITY : DEFAULT_QUALITY,
-                                  DEFAULT_PITCH, L"Tahoma"));
-}
-
 constexpr UINT TEXT_FORMAT = DT_LEFT | DT_TOP | DT_NOPREFIX | DT_NOCLIP | DT_EXPANDTABS;
 
 Box textBox(const Annotation& text, const AnnotationList& list) {
@@ -85,6 +78,12 @@ Box textBox(const Annotation& text, const AnnotationList& list) {
 }
 
 }  // namespace
+
+UniqueFont fontOfHeight(int height, int weight) {
+    return UniqueFont(CreateFontW(-height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, weight == FW_BOLD ? ANTIALIASED_QUALITY : DEFAULT_QUALITY,
+                                  DEFAULT_PITCH, L"Tahoma"));
+}
 
 Box textCaretBox(const Annotation& text, const AnnotationList& list, int caret, int thickness) {
     const wchar_t* chars = list.chars(text);

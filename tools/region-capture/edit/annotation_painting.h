@@ -4,6 +4,11 @@
 #include "edit/annotations.h"
 #include "base/picture.h"
 
+// The editor's one typeface at a height in pixels, for the marks' texts and
+// digits and the toolbar's tips: text in the system's own quality, bold
+// (a step's digits) always smoothed.
+UniqueFont fontOfHeight(int height, int weight);
+
 // What each tool makes of the chosen width.
 int markerWidth(int width);
 int textHeight(int width);

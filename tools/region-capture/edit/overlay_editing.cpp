@@ -191,10 +191,7 @@ void OverlayEditing::chooseCustomColour(HWND owner, const RECT& over) {
 }
 
 void OverlayEditing::wheel(int delta) {
-    wheelRest_ += delta;
-    const int steps = wheelRest_ / WHEEL_DELTA;
-    wheelRest_ -= steps * WHEEL_DELTA;
-    if (steps) changeWidth(steps, true);
+    if (const int steps = wheel_.add(delta)) changeWidth(steps, true);
 }
 
 bool OverlayEditing::escape() { return editor_.leaveTool(); }
@@ -230,8 +227,7 @@ ToolbarLook OverlayEditing::look() const {
 
 HFONT OverlayEditing::tipFont() const {
     if (!tipFont_)
-        tipFont_.reset(CreateFontW(-scaled(12, dpi_), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET,
-                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma"));
+        tipFont_ = fontOfHeight(scaled(12, dpi_), FW_NORMAL);
     return tipFont_.get();
 }
 

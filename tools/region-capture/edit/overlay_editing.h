@@ -4,6 +4,7 @@
 #include "edit/annotated_picture.h"
 #include "edit/editor.h"
 #include "edit/toolbar_painting.h"
+#include "base/wheel_notches.h"
 
 // What the overlay must do after the editor has seen an input.
 enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture, CustomColour, BringBack, Close };
@@ -98,7 +99,7 @@ private:
     Box selection_{0, 0, 0, 0};
     Box toolbar_{0, 0, 0, 0};
     int hovered_ = -1;
-    int wheelRest_ = 0;
+    WheelNotches wheel_;
     Box pending_[MAX_EDITING_DAMAGE];  // repaints found outside takeDamage
     int pendingCount_ = 0;
     Box shownToolbar_{0, 0, 0, 0};

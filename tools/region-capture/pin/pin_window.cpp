@@ -219,10 +219,8 @@ void PinWindow::zoomTo(int zoom, Point anchor) {
 }
 
 void PinWindow::onWheel(int delta) {
-    wheelRest_ += delta;
-    const int steps = wheelRest_ / WHEEL_DELTA;
+    const int steps = wheel_.add(delta);
     if (steps == 0) return;
-    wheelRest_ -= steps * WHEEL_DELTA;
     POINT cursor;
     GetCursorPos(&cursor);
     zoomTo(steppedZoom(zoom_, steps), Point{cursor.x, cursor.y});

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "base/picture.h"
+#include "base/wheel_notches.h"
 
 // What a pin's keys do with its picture; the caller decides how to copy and save.
 struct PinCommands {
@@ -62,7 +63,7 @@ private:
     const PinCommands& commands_;
     HWND window_ = nullptr;
     int zoom_ = 100;
-    int wheelRest_ = 0;
+    WheelNotches wheel_;
     Point menuAt_{0, 0};  // where the menu opened: "100 %" keeps that point fixed
     // Commands that are running: a dialog's modal loop may see the pin
     // closed, and the pin is freed only once they have returned.

@@ -87,9 +87,7 @@ LRESULT LongView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_KEYDOWN: onKey(static_cast<unsigned>(wParam)); return 0;
     case WM_MOUSEWHEEL:
-        wheelRest_ += GET_WHEEL_DELTA_WPARAM(wParam);
-        scrollTo(top_ - wheelRest_ / WHEEL_DELTA * 3 * LINE);
-        wheelRest_ %= WHEEL_DELTA;
+        scrollTo(top_ - wheel_.add(GET_WHEEL_DELTA_WPARAM(wParam)) * 3 * LINE);
         return 0;
     case WM_VSCROLL: {
         SCROLLINFO info = {};

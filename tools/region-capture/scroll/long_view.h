@@ -3,6 +3,7 @@
 
 #include "base/exit_codes.h"
 #include "base/picture.h"
+#include "base/wheel_notches.h"
 
 // The long picture in a window of its own that fits it to the screen and
 // scrolls: Enter or Ctrl+C copies it, Ctrl+S saves it, F3 pins it, Esc
@@ -43,7 +44,7 @@ private:
     HWND window_ = nullptr;
     int top_ = 0;   // the picture's row at the window's top
     int page_ = 1;  // rows the window shows
-    int wheelRest_ = 0;
+    WheelNotches wheel_;
     int exitCode_ = EXIT_CANCELLED;
     int takenExitCode_ = EXIT_TAKEN;
     bool done_ = false;

@@ -403,12 +403,7 @@ void Overlay::pin() {
     // whoever waits for it goes on.
     const Box box = selection_.box();
     const Point place{box.left + virtualScreen_.left, box.top + virtualScreen_.top};
-    const UniqueHandle section = makePinSection(editing_.picture(), box, place);
-    if (section.valid() && startPinProcess(section.get())) {
-        finish(EXIT_TAKEN);
-        return;
-    }
-    showMessage(texts().pinFailed, MB_ICONERROR);
+    if (pinBox(window_, editing_.picture(), box, place)) finish(EXIT_TAKEN);
 }
 
 void Overlay::longCapture() {

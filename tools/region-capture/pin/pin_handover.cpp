@@ -2,6 +2,7 @@
 
 #include "win32/entry_point.h"
 #include "base/pixel_rows.h"
+#include "base/texts.h"
 
 namespace {
 
@@ -171,4 +172,11 @@ bool startPinProcess(HANDLE section) {
     AllowSetForegroundWindow(process.dwProcessId);
     const UniqueHandle thread(process.hThread), started(process.hProcess);
     return true;
+}
+
+bool pinBox(HWND owner, const Picture& picture, const Box& box, Point place) {
+    const UniqueHandle section = makePinSection(picture, box, place);
+    if (section.valid() && startPinProcess(section.get())) return true;
+    MessageBoxW(owner, texts().pinFailed, texts().title, MB_OK | MB_TOPMOST | MB_ICONERROR);
+    return false;
 }

@@ -49,3 +49,6 @@ bool handPinOver(HANDLE section);
 // it inherits: no standard stream of ours, so that a script reading them
 // reaches their end when we end. False when it could not.
 bool startPinProcess(HANDLE section);
+// Pins a box of the picture at place (screen pixels) in a process of its own,
+// so that this one can end now; says so over owner when it cannot.
+bool pinBox(HWND owner, const Picture& picture, const Box& box, Point place);

@@ -155,17 +155,11 @@ void LongView::save() {
 }
 
 void LongView::pin() {
-    const UniqueHandle section = makePinSection(picture_, Box{0, 0, picture_.width(), picture_.height()}, place_);
-    if (section.valid() && startPinProcess(section.get())) finish(takenExitCode_);
-    else showMessage(texts().pinFailed, MB_ICONERROR);
+    if (pinBox(window_, picture_, Box{0, 0, picture_.width(), picture_.height()}, place_)) finish(takenExitCode_);
 }
 
 void LongView::finish(int exitCode) {
     exitCode_ = exitCode;
     done_ = true;
     DestroyWindow(window_);
-}
-
-void LongView::showMessage(const wchar_t* text, UINT icon) {
-    MessageBoxW(window_, text, texts().title, MB_OK | MB_TOPMOST | icon);
 }

@@ -36,7 +36,6 @@ private:
     void save();
     void pin();
     void finish(int exitCode);
-    void showMessage(const wchar_t* text, UINT icon);
 
     const Picture& picture_;
     Point place_;

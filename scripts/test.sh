@@ -15,10 +15,16 @@ cleanup() { stop_prefix; stop_display; }
 trap cleanup EXIT
 prepare_prefix || exit 1
 echo "Running the tests ($ZELVIK_ARCH build) on display $DISPLAY"
-status=0
-"${fixed_layout[@]}" ctest --test-dir "$build_dir" --output-on-failure --no-tests=error "$@" || status=$?
-# Unless the arguments leave every one of those tests out.
+# The shipped programs' tests under emulation, unless the arguments leave every
+# one of them out; where they run, arguments that leave out all of this
+# build's tests are no error (-R Shipped).
+emulated= no_tests=error
 if [ "$ZELVIK_ARCH" = x64 ] && ! ctest --test-dir build -N -L shipped "$@" | grep -qx 'Total Tests: 0'; then
+  emulated=yes no_tests=ignore
+fi
+status=0
+"${fixed_layout[@]}" ctest --test-dir "$build_dir" --output-on-failure --no-tests=$no_tests "$@" || status=$?
+if [ -n "$emulated" ]; then
   bash scripts/shipped-emulated.sh "$@" || status=1
 fi
 exit $status

@@ -74,6 +74,12 @@ install_missing() {
   # Only these from backports; the rest stays Debian 12's.
   ((${#backported[@]} == 0)) ||
     apt-get install -y -qq --no-install-recommends -t bookworm-backports "${backported[@]}" >/dev/null
+  # An older qemu-user (Debian 12's) kept by apt would leave every test slow.
+  for p in "${backported[@]}"; do
+    installed "$p" && continue
+    echo "setup: bookworm-backports gave no $p from version $qemu_version on" >&2
+    exit 1
+  done
 }
 
 # What apt would install for each kind of machine if nothing were installed

@@ -35,4 +35,7 @@ expect "no X server" "" "PATH=$work/none start_display" "missing: Xvfb"
 expect "no window manager" "" "PATH=$work/x-only start_display" "missing: openbox"
 # The whole test command on a machine without this build's Wine.
 expect "no Wine for test.sh" "ZELVIK_WINE_DIR=$work/none" "bash scripts/test.sh" "$work/none/wine"
+# The shipped programs' tests where 32-bit code runs only under qemu-i386.
+expect "no qemu-i386" "ZELVIK_QEMU_I386=$work/none/qemu-i386 DISPLAY=:0" "bash scripts/shipped-emulated.sh" \
+  "$work/none/qemu-i386 is missing"
 exit $failed

@@ -21,10 +21,10 @@ while IFS='|' read -r settings arch wanted unwanted; do
   for p in $wanted; do [[ $list == *" $p "* ]] || fail "$settings: setup leaves out $p"; done
   for p in $unwanted; do [[ $list == *" $p "* ]] && fail "$settings: setup installs $p"; done
 done <<'TABLE'
-ZELVIK_RUNS_32BIT=yes|i686|wine32:i386 g++-mingw-w64-i686 xdotool googletest|wine64 g++-mingw-w64-x86-64
-ZELVIK_RUNS_32BIT=no|x64|wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686|wine32:i386
-ZELVIK_RUNS_32BIT=yes ZELVIK_ARCH=x64|x64|wine64|wine32:i386
-ZELVIK_RUNS_32BIT=no ZELVIK_ARCH=i686|i686|wine32:i386|wine64
+ZELVIK_RUNS_32BIT=yes|i686|wine32:i386 g++-mingw-w64-i686 xdotool googletest|wine64 g++-mingw-w64-x86-64 qemu-user
+ZELVIK_RUNS_32BIT=no|x64|wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686 wine32:i386 qemu-user|
+ZELVIK_RUNS_32BIT=yes ZELVIK_ARCH=x64|x64|wine64 wine32:i386 qemu-user|
+ZELVIK_RUNS_32BIT=no ZELVIK_ARCH=i686|i686|wine32:i386|wine64 qemu-user
 TABLE
 
 # A value that is no choice stops with a message.

@@ -5,6 +5,7 @@
 #include "box_printing.h"
 #include "cli/command_line.h"
 #include "output/image_format.h"
+#include "output/output_name.h"
 
 namespace {
 

@@ -22,10 +22,3 @@ const wchar_t* extensionOf(ImageFormat format) {
     default: return L".png";
     }
 }
-
-void defaultFileName(wchar_t* name, const wchar_t* prefix, int year, int month, int day, int hour, int minute,
-                     int second) {
-    wchar_t text[64];
-    wsprintfW(text, L"%.20s_%04d%02d%02d_%02d%02d%02d.png", prefix, year, month, day, hour, minute, second);
-    lstrcpynW(name, text, 64);
-}

@@ -1,5 +1,6 @@
 #include "output/output_name.h"
 
+#include <windows.h>
 #include <wchar.h>
 
 #include "output/image_format.h"
@@ -91,4 +92,11 @@ WideText extendedLengthPath(const wchar_t* fullPath) {
         result.append(L"\\\\?\\").append(fullPath);
     }
     return result;
+}
+
+void defaultFileName(wchar_t* name, const wchar_t* prefix, int year, int month, int day, int hour, int minute,
+                     int second) {
+    wchar_t text[64];
+    wsprintfW(text, L"%.20s_%04d%02d%02d_%02d%02d%02d.png", prefix, year, month, day, hour, minute, second);
+    lstrcpynW(name, text, 64);
 }

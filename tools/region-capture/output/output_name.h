@@ -13,3 +13,8 @@ NameVerdict checkOutputName(const wchar_t* path);
 // C:\x becomes \\?\C:\x and \\server\share\x becomes \\?\UNC\server\share\x;
 // a path already in that form stays as it is.
 WideText extendedLengthPath(const wchar_t* fullPath);
+
+// The name the Save dialog offers for a capture taken at the given local
+// time, e.g. "截图_20240131_235959.png"; name holds at least 64 characters.
+void defaultFileName(wchar_t* name, const wchar_t* prefix, int year, int month, int day, int hour, int minute,
+                     int second);

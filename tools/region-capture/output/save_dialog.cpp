@@ -5,6 +5,7 @@
 
 #include "base/dialog_place.h"
 #include "output/image_format.h"
+#include "output/output_name.h"
 #include "output/known_folder.h"
 #include "base/texts.h"
 #include "win32/entry_point.h"

@@ -71,12 +71,26 @@ build_bench() {
 prepare_prefix() {
   export WINEPREFIX=${1:-${ZELVIK_PREFIX:-$PWD/$build_dir/wineprefix}}
   check_wine $ZELVIK_ARCH || return 1
+  # The shipped programs run under 32-bit Wine. Where wine64 is installed as
+  # well, a prefix made without WINEARCH is a 64-bit one that runs them by
+  # WoW64 (whose processes keep some of their state elsewhere): such a prefix
+  # is made again.
+  local arch=
+  if [ "$ZELVIK_ARCH" = i686 ]; then
+    arch=win32
+    if grep -q '^#arch=win64' "$WINEPREFIX/system.reg" 2>/dev/null; then
+      echo "The Wine prefix $WINEPREFIX is a 64-bit one; making it again for 32-bit Wine..."
+      stop_prefix
+      rm -rf "$WINEPREFIX"
+    fi
+  fi
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $WINEPREFIX (once)..."
     stop_prefix
     local log
     log=$(mktemp)
-    "${fixed_layout[@]}" "$wine_loader" wineboot -i >"$log" 2>&1 </dev/null && "$wineserver_bin" -w || true
+    (if [ -n "$arch" ]; then export WINEARCH=$arch; fi
+     "${fixed_layout[@]}" "$wine_loader" wineboot -i >"$log" 2>&1 </dev/null) && "$wineserver_bin" -w || true
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       echo "Wine ($wine_loader) could not create the prefix $WINEPREFIX:" >&2
       tail -n 20 "$log" >&2

@@ -194,33 +194,50 @@ TEST_F(RegionCaptureLongCaptureShown, SGivesTheSamePictureAndEnterCopiesIt) {
     EXPECT_TRUE(got == wanted) << "first wrong row " << firstDifferentRow(got, wanted);
 }
 
-// The region is narrower than the result window's title: the window is made
-// wide enough for all of it in the caption's font, beside the close button
-// and the icon, and the picture is still whole.
-TEST_F(RegionCaptureLongCaptureShown, TheResultWindowsTitleIsNeverCut) {
-    pressKey('S');
-    ASSERT_NO_FATAL_FAILURE(waitForWholeResult());
-    const HWND view = session_->visibleWindow("ZelvikLongView");
-    wchar_t title[256] = {};
-    const int length = GetWindowTextW(view, title, 256);
-    ASSERT_GT(length, 0);
-    NONCLIENTMETRICSW metrics = {};
-    metrics.cbSize = sizeof metrics;
-    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
-    const HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+// How wide a text is in a font.
+int textWidth(const wchar_t* text, int length, const LOGFONTW& look) {
+    const HFONT font = CreateFontIndirectW(&look);
     const HDC screen = GetDC(nullptr);
     const HGDIOBJ was = SelectObject(screen, font);
-    SIZE text = {};
-    GetTextExtentPoint32W(screen, title, length, &text);
+    SIZE size = {};
+    GetTextExtentPoint32W(screen, text, length, &size);
     SelectObject(screen, was);
     ReleaseDC(nullptr, screen);
     DeleteObject(font);
-    ASSERT_GT(text.cx, RIGHT - LEFT) << "the title fits the region anyway: the test shows nothing";
+    return size.cx;
+}
+
+// The region is narrower than what the result window's keys say: they are
+// in a status line under the picture, which the window is wide enough for,
+// as for its title beside the close button and the icon; the picture is
+// still whole.
+TEST_F(RegionCaptureLongCaptureShown, TheResultWindowsKeysAndTitleAreNeverCut) {
+    pressKey('S');
+    ASSERT_NO_FATAL_FAILURE(waitForWholeResult());
+    const HWND view = session_->visibleWindow("ZelvikLongView");
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    wchar_t title[256] = {};
+    const int titleLength = GetWindowTextW(view, title, 256);
+    ASSERT_GT(titleLength, 0);
+    const HWND line = FindWindowExW(view, nullptr, L"Static", nullptr);
+    ASSERT_NE(line, nullptr) << "no status line";
+    ASSERT_TRUE(IsWindowVisible(line));
+    wchar_t keys[256] = {};
+    const int keysLength = GetWindowTextW(line, keys, 256);
+    EXPECT_EQ(std::wstring(keys), std::wstring(texts().longViewKeys));
+    EXPECT_EQ(std::wstring(title).find(L"Esc"), std::wstring::npos) << "the keys are still in the title";
+    const int keysWidth = textWidth(keys, keysLength, metrics.lfStatusFont);
+    ASSERT_GT(keysWidth, RIGHT - LEFT) << "the keys fit the region anyway: the test shows nothing";
+    RECT shown = {};
+    GetClientRect(line, &shown);
+    EXPECT_GE(shown.right, keysWidth) << "the status line is cut";
     RECT frame = {};
     GetWindowRect(view, &frame);
     const int room = frame.right - frame.left - 2 * GetSystemMetrics(SM_CXFIXEDFRAME) - GetSystemMetrics(SM_CXSIZE) -
                      GetSystemMetrics(SM_CXSMICON);
-    EXPECT_GE(room, text.cx) << "the title is cut";
+    EXPECT_GE(room, textWidth(title, titleLength, metrics.lfCaptionFont)) << "the title is cut";
     pressKey(VK_RETURN);
     ASSERT_EQ(session_->waitForExit(), 0u);
     EXPECT_TRUE(clipboardDib() == window_->longPicture(LEFT, RIGHT));

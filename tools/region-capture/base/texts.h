@@ -40,7 +40,8 @@ struct Texts {
     const wchar_t* historyDamaged;    // %1: the path of an entry skipped
     const wchar_t* toolbarTips[TOOLBAR_TIP_COUNT];  // one per toolbar button, in its order
     const wchar_t* pinMenu;           // copy, save, 100 %, close, close all: each ending with \0
-    const wchar_t* longViewTitle;     // the long capture's window: what its keys do
+    const wchar_t* longViewTitle;     // the long capture's window
+    const wchar_t* longViewKeys;      // its status line: what its keys do
     const wchar_t* longLimitReached;  // %1: the limit in pixels
     const wchar_t* longNotJoined;     // the content changed other than by scrolling
     const wchar_t* longChanging;      // the content changes by itself

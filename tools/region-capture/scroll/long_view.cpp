@@ -12,6 +12,7 @@
 namespace {
 const wchar_t VIEW_CLASS[] = L"ZelvikLongView";
 constexpr int LINE = 40;  // rows per arrow key or scroll-bar arrow
+constexpr int STATUS_MARGIN = 3;  // around the status line's text
 constexpr DWORD VIEW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VSCROLL;
 
 bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
@@ -38,18 +39,29 @@ bool LongView::show(const wchar_t* note) {
     metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);  // as XP knows it
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
     RECT outer = {0, 0, 0, picture_.height()};
+    RECT keys = {0, 0, 0, 0};
     {
         // CreateFontW, which the tool imports anyway, rather than CreateFontIndirectW.
         const LOGFONTW& caption = metrics.lfCaptionFont;
         const UniqueFont font(CreateFontW(caption.lfHeight, 0, 0, 0, caption.lfWeight, caption.lfItalic, 0, 0,
                                           caption.lfCharSet, 0, 0, 0, 0, caption.lfFaceName));
+        const LOGFONTW& status = metrics.lfStatusFont;
+        keysFont_.reset(CreateFontW(status.lfHeight, 0, 0, 0, status.lfWeight, status.lfItalic, 0, 0,
+                                    status.lfCharSet, 0, 0, 0, 0, status.lfFaceName));
         const WindowDc screen(nullptr);
-        const ScopedSelect selected(screen.get(), font.get());
-        DrawTextW(screen.get(), title, -1, &outer, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        {
+            const ScopedSelect selected(screen.get(), font.get());
+            DrawTextW(screen.get(), title, -1, &outer, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        const ScopedSelect selected(screen.get(), keysFont_.get());
+        DrawTextW(screen.get(), texts().longViewKeys, -1, &keys, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     }
+    // Neither the title nor the status line is ever cut.
     outer.right += 4 * GetSystemMetrics(SM_CXSIZE);
+    keysHeight_ = keys.bottom + 2 * STATUS_MARGIN;
+    if (outer.right < keys.right + 2 * STATUS_MARGIN) outer.right = keys.right + 2 * STATUS_MARGIN;
     if (outer.right < picture_.width()) outer.right = picture_.width();
-    outer.bottom = picture_.height();
+    outer.bottom = picture_.height() + keysHeight_;
     // As tall as the picture where the work area allows.
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -64,6 +76,9 @@ bool LongView::show(const wchar_t* note) {
     window_ = CreateWindowExW(WS_EX_TOPMOST, VIEW_CLASS, title, VIEW_STYLE, x, y, width, height, nullptr, nullptr,
                               instance, this);
     if (!window_) return false;
+    keys_ = CreateWindowExW(0, L"STATIC", texts().longViewKeys, WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_NOPREFIX,
+                            0, 0, 0, 0, window_, nullptr, instance, nullptr);
+    SendMessageW(keys_, WM_SETFONT, reinterpret_cast<WPARAM>(keysFont_.get()), FALSE);
     layOut();
     ShowWindow(window_, SW_SHOW);
     // The keyboard comes here, not to the window that was scrolled.
@@ -127,7 +142,8 @@ void LongView::onKey(unsigned virtualKey) {
 void LongView::layOut() {
     RECT client;
     GetClientRect(window_, &client);
-    page_ = client.bottom > 0 ? client.bottom : 1;
+    page_ = client.bottom - keysHeight_ > 0 ? client.bottom - keysHeight_ : 1;
+    MoveWindow(keys_, STATUS_MARGIN, page_, client.right - STATUS_MARGIN, keysHeight_, TRUE);
     scrollTo(top_);
 }
 

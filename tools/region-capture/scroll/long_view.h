@@ -4,10 +4,12 @@
 #include "base/exit_codes.h"
 #include "base/picture.h"
 #include "base/wheel_notches.h"
+#include "win32/gdi.h"
 
 // The long picture in a window of its own that fits it to the screen and
 // scrolls: Enter or Ctrl+C copies it, Ctrl+S saves it, F3 pins it, Esc
-// drops it. A note (why the picture is not the whole content) is its title.
+// drops it, as a status line under the picture says. A note (why the
+// picture is not the whole content) is its title.
 class LongView {
 public:
     LongView(const Picture& picture, Point place, int jpegQuality);
@@ -41,6 +43,9 @@ private:
     Point place_;
     int jpegQuality_;
     HWND window_ = nullptr;
+    HWND keys_ = nullptr;  // the status line
+    UniqueFont keysFont_;
+    int keysHeight_ = 0;
     int top_ = 0;   // the picture's row at the window's top
     int page_ = 1;  // rows the window shows
     WheelNotches wheel_;

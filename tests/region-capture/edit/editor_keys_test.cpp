@@ -29,6 +29,7 @@ TEST(RegionCaptureEditorKeys, LettersChooseToolsAndChordsUndoAndRedo) {
         {'Z', true, false, EditCommand::Undo, Tool::None},
         {'Z', true, true, EditCommand::Redo, Tool::None},
         {'Y', true, false, EditCommand::Redo, Tool::None},
+        {'Y', true, true, EditCommand::None, Tool::None},
         {'Z', false, false, EditCommand::None, Tool::None},
         {VK_RETURN, false, false, EditCommand::None, Tool::None},
     };

@@ -1,5 +1,7 @@
 #include "capture_fixture.h"
 
+#include "case_name.h"
+
 #include <cstdio>
 
 #include "marking.h"
@@ -155,28 +157,51 @@ TEST_F(RegionCaptureKeepsWork, UndoPastATextsStartRemovesTheTextAsOneStepAndRedo
     }
 }
 
-// Ctrl+Z in a text takes back the last character typed, and Ctrl+Y gives it back.
-TEST_F(RegionCaptureKeepsWork, UndoInATextUndoesOneEditAndRedoBringsItBack) {
+// In a text, Ctrl+Z takes back the last character typed and the redo chords
+// give it back; other chords, here as everywhere, do nothing.
+struct TextRedoCase {
+    const char* name;
+    std::vector<WORD> chord;
+    int ws;  // the W's left of four typed, two undone
+};
+
+const TextRedoCase TEXT_REDOS[] = {
+    {"Ctrl+Y redoes", {VK_CONTROL, 'Y'}, 3},
+    {"Ctrl+Shift+Z redoes", {VK_CONTROL, VK_SHIFT, 'Z'}, 3},
+    {"Ctrl+Shift+Y is nothing, as outside a text", {VK_CONTROL, VK_SHIFT, 'Y'}, 2},
+};
+
+void PrintTo(const TextRedoCase& c, std::ostream* out) { *out << c.name; }
+
+class RegionCaptureTextRedo : public RegionCaptureKeepsWork, public testing::WithParamInterface<TextRedoCase> {};
+
+TEST_P(RegionCaptureTextRedo, UndoInATextUndoesOneEditAndOnlyTheRedoChordsBringItBack) {
+    const TextRedoCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(startTool(regionArgument(SELECTION)));
     pressKey('T');
     clickAt(POINT{270, 230});
     typeCharacters(L"WWWW");
     pressChord(VK_CONTROL, 'Z');
     pressChord(VK_CONTROL, 'Z');
-    pressChord(VK_CONTROL, 'Y');
+    for (WORD key : c.chord) sendKey(key, false);
+    for (auto key = c.chord.rbegin(); key != c.chord.rend(); ++key) sendKey(*key, true);
     pressKey(VK_RETURN);  // ends the text; the next Enter copies
     const Image copied = copy();
     const RECT ink = inkBox(copied, RECT{0, 0, copied.width, copied.height}, [](uint32_t c) { return c == RED; });
-    // The ink of three W's: wider than two, narrower than four.
+    // The ink of that many W's: wider than one fewer, narrower than one more.
     UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
     UniqueFont font(CreateFontW(-textHeight(START_WIDTH), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
                                 L"Tahoma"));
     SelectObject(dc.get(), font.get());
-    SIZE two = {}, four = {};
-    GetTextExtentPoint32W(dc.get(), L"WW", 2, &two);
-    GetTextExtentPoint32W(dc.get(), L"WWWW", 4, &four);
-    EXPECT_GT(ink.right - ink.left, two.cx) << describeRect(ink);
-    EXPECT_LT(ink.right - ink.left, four.cx - two.cx / 4) << describeRect(ink);
+    const auto widthOf = [&](int count) {
+        SIZE size = {};
+        GetTextExtentPoint32W(dc.get(), L"WWWWW", count, &size);
+        return static_cast<int>(size.cx);
+    };
+    EXPECT_GT(ink.right - ink.left, widthOf(c.ws - 1)) << describeRect(ink);
+    EXPECT_LT(ink.right - ink.left, widthOf(c.ws + 1) - widthOf(1) / 2) << describeRect(ink);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegionCaptureTextRedo, testing::ValuesIn(TEXT_REDOS), CaseName());
 
 }  // namespace

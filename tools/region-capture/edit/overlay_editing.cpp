@@ -134,10 +134,10 @@ __attribute__((noinline)) EditorRequest OverlayEditing::key(unsigned virtualKey,
         if (virtualKey == VK_BACK) text.eraseBefore();
         if (virtualKey == VK_DELETE) text.eraseAfter();
         if (virtualKey >= VK_END && virtualKey <= VK_DOWN) text.moveCaret(CARET_KEYS[virtualKey - VK_END]);
-        if (ctrl && (virtualKey == 'Z' || virtualKey == 'Y')) {
-            if (virtualKey == 'Y' || shift) editor_.redo();
-            else editor_.undo();
-        }
+        // Undo and redo are the keys they are everywhere (editor_keys).
+        const EditCommand command = editActionForKey(virtualKey, ctrl, shift).command;
+        if (command == EditCommand::Undo) editor_.undo();
+        if (command == EditCommand::Redo) editor_.redo();
         if (virtualKey != VK_F3) return EditorRequest::Handled;  // the letters arrive as characters
         finishText();
     }

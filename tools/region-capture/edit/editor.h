@@ -121,8 +121,8 @@ private:
     bool replacedYet_ = false;  // the held mark has its replacing record
     Point grabbed_{0, 0};
     Annotation original_ = {};  // the held mark as it was at the press
-    unsigned runSerial_ = 0;
-    mutable Annotation chosen_ = {};  // what shown() gives without a selected mark  // the record the wheel's run of notches changes
+    unsigned runSerial_ = 0;  // the record the wheel's run of notches changes
+    mutable Annotation chosen_ = {};  // what shown() gives without a selected mark
     Box markDamage_[MAX_MARK_BOXES];
     int markDamageCount_ = 0;
 };

@@ -36,13 +36,12 @@ __attribute__((noinline)) bool historyFolder(HistoryPath& path) {
 // Room for the bound's entries and the one found next.
 using HistoryList = HistoryEntry[HISTORY_MAX_ENTRIES + 1];
 
-// The history's entries into list, and its folder into path; returns how
-// many. The oldest entries beyond the bound are removed on the way; foreign
-// files are left out, and left alone.
+// The entries of the history in path's folder (historyFolder) into list;
+// returns how many. The oldest entries beyond the bound are removed on the
+// way; foreign files are left out, and left alone.
 __attribute__((noinline)) int listHistory(HistoryPath& path, HistoryList& list) {
     int count = 0;
     WIN32_FIND_DATAW found;
-    if (!historyFolder(path)) return 0;
     lstrcpyW(path.name, L"*.bmp");
     const FindHandle search(FindFirstFileW(path.text, &found));
     if (!search.valid()) return 0;
@@ -94,6 +93,7 @@ __attribute__((noinline)) void keepInHistory(const Picture& picture, const Box& 
 bool historyRegionBefore(HistoryStamp& stamp, Box& region) {
     HistoryPath path;
     HistoryList list;
+    if (!historyFolder(path)) return false;
     const int newest = newestHistoryEntryBefore(list, listHistory(path, list), stamp);
     if (newest < 0) return false;
     stamp = list[newest].stamp;
@@ -104,6 +104,7 @@ bool historyRegionBefore(HistoryStamp& stamp, Box& region) {
 __attribute__((noinline)) bool loadNewestFromHistory(Picture& picture, void (*damaged)(const wchar_t* path)) {
     HistoryPath path;
     HistoryList list;
+    if (!historyFolder(path)) return false;
     const int count = listHistory(path, list);
     HistoryStamp stamp = ~0ull;
     for (int newest; (newest = newestHistoryEntryBefore(list, count, stamp)) >= 0;) {

@@ -16,6 +16,22 @@ constexpr int STATUS_MARGIN = 3;  // around the status line's text
 constexpr DWORD VIEW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VSCROLL;
 
 bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
+
+// A font as the system describes one of its own: CreateFontW, which the tool
+// imports anyway, rather than CreateFontIndirectW.
+UniqueFont fontLike(const LOGFONTW& look) {
+    return UniqueFont(CreateFontW(look.lfHeight, 0, 0, 0, look.lfWeight, look.lfItalic, 0, 0, look.lfCharSet, 0, 0, 0,
+                                  0, look.lfFaceName));
+}
+
+// The size of a line of text in a font.
+RECT lineSize(const wchar_t* text, HFONT font) {
+    RECT size = {0, 0, 0, 0};
+    const WindowDc screen(nullptr);
+    const ScopedSelect selected(screen.get(), font);
+    DrawTextW(screen.get(), text, -1, &size, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    return size;
+}
 }  // namespace
 
 LongView::LongView(const Picture& picture, Point place, int jpegQuality)
@@ -32,31 +48,15 @@ bool LongView::show(const wchar_t* note) {
     viewClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     viewClass.lpszClassName = VIEW_CLASS;
     RegisterClassW(&viewClass);
-    // As wide as the picture, or as the title with the frame's buttons where
-    // that is wider, so that the title is never cut.
+    // As wide as the picture, or as the title with the frame's buttons or the
+    // status line where wider: neither is ever cut.
     const wchar_t* title = note && *note ? note : texts().longViewTitle;
     NONCLIENTMETRICSW metrics = {};
     metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);  // as XP knows it
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
-    RECT outer = {0, 0, 0, picture_.height()};
-    RECT keys = {0, 0, 0, 0};
-    {
-        // CreateFontW, which the tool imports anyway, rather than CreateFontIndirectW.
-        const LOGFONTW& caption = metrics.lfCaptionFont;
-        const UniqueFont font(CreateFontW(caption.lfHeight, 0, 0, 0, caption.lfWeight, caption.lfItalic, 0, 0,
-                                          caption.lfCharSet, 0, 0, 0, 0, caption.lfFaceName));
-        const LOGFONTW& status = metrics.lfStatusFont;
-        keysFont_.reset(CreateFontW(status.lfHeight, 0, 0, 0, status.lfWeight, status.lfItalic, 0, 0,
-                                    status.lfCharSet, 0, 0, 0, 0, status.lfFaceName));
-        const WindowDc screen(nullptr);
-        {
-            const ScopedSelect selected(screen.get(), font.get());
-            DrawTextW(screen.get(), title, -1, &outer, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        }
-        const ScopedSelect selected(screen.get(), keysFont_.get());
-        DrawTextW(screen.get(), texts().longViewKeys, -1, &keys, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    }
-    // Neither the title nor the status line is ever cut.
+    RECT outer = lineSize(title, fontLike(metrics.lfCaptionFont).get());
+    keysFont_ = fontLike(metrics.lfStatusFont);
+    const RECT keys = lineSize(texts().longViewKeys, keysFont_.get());
     outer.right += 4 * GetSystemMetrics(SM_CXSIZE);
     keysHeight_ = keys.bottom + 2 * STATUS_MARGIN;
     if (outer.right < keys.right + 2 * STATUS_MARGIN) outer.right = keys.right + 2 * STATUS_MARGIN;

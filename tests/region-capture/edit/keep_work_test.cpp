@@ -34,6 +34,9 @@ protected:
         pressKey('R');
         dragMouse(POINT{270, 220}, POINT{349, 299});
     }
+    // A new selection dragged over part of the old one.
+    static constexpr RECT AGAIN = {260, 210, 420, 340};
+    void selectAgain() { dragMouse(POINT{AGAIN.left, AGAIN.top}, POINT{AGAIN.right - 1, AGAIN.bottom - 1}); }
 };
 
 TEST_F(RegionCaptureKeepsWork, CWithASelectionNeitherEndsTheToolNorCopiesAColour) {
@@ -69,18 +72,16 @@ TEST_F(RegionCaptureKeepsWork, TheSecondRightClickDropsTheSelectionAndItsMarks) 
     ASSERT_NO_FATAL_FAILURE(startAndMark());
     rightClickAt(POINT{300, 330});
     rightClickAt(POINT{300, 330});
-    const RECT again = {260, 210, 420, 340};
-    dragMouse(POINT{again.left, again.top}, POINT{again.right - 1, again.bottom - 1});
-    EXPECT_TRUE(samePixels(copy(), pattern_.picture(again)));
+    selectAgain();
+    EXPECT_TRUE(samePixels(copy(), pattern_.picture(AGAIN)));
 }
 
 TEST_F(RegionCaptureKeepsWork, ANewSelectionAfterEscEscStartsWithoutTheOldMarks) {
     ASSERT_NO_FATAL_FAILURE(startAndMark());
     pressKey(VK_ESCAPE);
     pressKey(VK_ESCAPE);
-    const RECT again = {260, 210, 420, 340};
-    dragMouse(POINT{again.left, again.top}, POINT{again.right - 1, again.bottom - 1});
-    EXPECT_TRUE(samePixels(copy(), pattern_.picture(again)));
+    selectAgain();
+    EXPECT_TRUE(samePixels(copy(), pattern_.picture(AGAIN)));
 }
 
 // Ctrl+Y after the selection was dropped brings it back with its marks, and
@@ -90,15 +91,14 @@ TEST_F(RegionCaptureKeepsWork, ANewSelectionAfterEscEscStartsWithoutTheOldMarks)
 TEST_F(RegionCaptureKeepsWork, RedoAfterADroppedSelectionBringsItBackWithItsMarks) {
     const struct {
         const char* name;
-        RECT chosenSince;  // empty: nothing chosen since
-    } cases[] = {{"nothing chosen since", {0, 0, 0, 0}}, {"a new selection since", {260, 210, 420, 340}}};
+        bool chosenSince;  // a new selection (AGAIN) was chosen since
+    } cases[] = {{"nothing chosen since", false}, {"a new selection since", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(startAndMark());
         pressKey(VK_ESCAPE);
         pressKey(VK_ESCAPE);
-        const RECT& again = c.chosenSince;
-        if (again.right) dragMouse(POINT{again.left, again.top}, POINT{again.right - 1, again.bottom - 1});
+        if (c.chosenSince) selectAgain();
         pressChord(VK_CONTROL, 'Y');
         EXPECT_TRUE(samePixels(copy(), markedPattern()));
     }
@@ -110,15 +110,14 @@ TEST_F(RegionCaptureKeepsWork, ANewSelectionsOwnMarkEndsTheDroppedOnesRedo) {
     ASSERT_NO_FATAL_FAILURE(startAndMark());
     pressKey(VK_ESCAPE);
     pressKey(VK_ESCAPE);
-    const RECT again = {260, 210, 420, 340};
-    dragMouse(POINT{again.left, again.top}, POINT{again.right - 1, again.bottom - 1});
+    selectAgain();
     pressKey('R');
     dragMouse(POINT{300, 300}, POINT{380, 330});
     pressChord(VK_CONTROL, 'Z');
     pressChord(VK_CONTROL, 'Y');
     pressChord(VK_CONTROL, 'Y');
-    Image expected = pattern_.picture(again);
-    paintRectangle(expected, POINT{300, 300}, POINT{380, 330}, START_WIDTH, POINT{again.left, again.top});
+    Image expected = pattern_.picture(AGAIN);
+    paintRectangle(expected, POINT{300, 300}, POINT{380, 330}, START_WIDTH, POINT{AGAIN.left, AGAIN.top});
     EXPECT_TRUE(samePixels(copy(), expected));
 }
 

@@ -62,13 +62,19 @@ TEST_F(RegionCaptureWidthAndColour, ABubbleShowsTheWidthAtThePointerWhileItChang
 // Any colour, from the colour dialog opened by Shift+C or the toolbar's button.
 enum class Opened { ByKey, ByToolbarButton };
 
-class RegionCaptureAnyColour : public RegionCaptureWidthAndColour, public ::testing::WithParamInterface<Opened> {};
+class RegionCaptureAnyColour : public RegionCaptureWidthAndColour, public ::testing::WithParamInterface<Opened> {
+protected:
+    // Starts the tool over SELECTION and opens the colour dialog as the case says.
+    HWND openColourDialog() {
+        startTool(regionArgument(SELECTION));
+        if (GetParam() == Opened::ByKey) pressChord(VK_SHIFT, 'C');
+        else clickAt(colourButton());
+        return session_->waitForMessageBox();
+    }
+};
 
 TEST_P(RegionCaptureAnyColour, TheDialogsColourDrawsTheMarkExactly) {
-    startTool(regionArgument(SELECTION));
-    if (GetParam() == Opened::ByKey) pressChord(VK_SHIFT, 'C');
-    else clickAt(colourButton());
-    const HWND dialog = session_->waitForMessageBox();
+    const HWND dialog = openColourDialog();
     ASSERT_NE(dialog, nullptr) << "no colour dialog";
     // The red, green and blue boxes of the full dialog.
     const struct {
@@ -96,10 +102,7 @@ TEST_P(RegionCaptureAnyColour, TheDialogsColourDrawsTheMarkExactly) {
 // The dialog opens centred over the selection, where the user looks, not at
 // the screen's corner; cancelled, the selection and the tool go on.
 TEST_P(RegionCaptureAnyColour, TheDialogOpensCentredOverTheSelection) {
-    startTool(regionArgument(SELECTION));
-    if (GetParam() == Opened::ByKey) pressChord(VK_SHIFT, 'C');
-    else clickAt(colourButton());
-    const HWND dialog = session_->waitForMessageBox();
+    const HWND dialog = openColourDialog();
     ASSERT_NE(dialog, nullptr) << "no colour dialog";
     RECT placed = {};
     ASSERT_TRUE(waitUntil([&] {

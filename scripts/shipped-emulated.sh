@@ -32,9 +32,9 @@ mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc 2>/dev/null || {
 }
 printf '%s' ":zelvik-i386:M::$magic:$mask:$qemu:F" >/proc/sys/fs/binfmt_misc/register
 
-# Inside, everything runs as on a machine that runs 32-bit code, in a 32-bit
-# prefix of its own.
-export ZELVIK_ARCH=i686 WINEARCH=win32
+# Inside, everything runs as on a machine that runs 32-bit code, in a prefix
+# of its own (prepare_prefix makes an i686 prefix a 32-bit one).
+export ZELVIK_ARCH=i686
 source scripts/common.sh
 start=$SECONDS
 trap stop_prefix EXIT

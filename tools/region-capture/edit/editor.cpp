@@ -180,13 +180,15 @@ bool Editor::press(Point p, const Box& selection) {
         MessageBeep(MB_OK);  // out of memory: the press draws nothing
         return true;
     }
-    if (tool_ == Tool::Step) {
+    // The tool's row says what the press begins: nothing more, a text, or a drag.
+    const Drawn drawn = drawingTool(tool_).drawn;
+    if (drawn == Drawn::Click) {
         list_.close();
         return true;
     }
-    if (tool_ == Tool::Text) text_.start();
-    drawing_ = tool_ != Tool::Text;
-    if (isStroke(tool_)) grownBy_ = annotationBounds(list_.opened(), list_);
+    if (drawn == Drawn::Text) text_.start();
+    drawing_ = drawn != Drawn::Text;
+    if (drawn == Drawn::Stroke) grownBy_ = annotationBounds(list_.opened(), list_);
     return true;
 }
 

@@ -12,7 +12,11 @@ enum class Drawn : unsigned char {
     Click,    // made by the press alone; it only moves
 };
 
-// One drawing tool, as the editor knows it.
+// One drawing tool, as the editor knows it. Beside its row here a tool has
+// its value in Tool, its drawing and bounds (edit/annotation_painting.cpp),
+// its hit test (edit/mark_handles.cpp), its key's row (edit/editor_keys.cpp),
+// its toolbar button's row and picture (edit/toolbar_layout.cpp, res/) and
+// its tooltip in each language (base/texts.cpp).
 struct DrawingTool {
     Drawn drawn;
     // How thick its mark comes out, from the chosen width: scale × width + base.

@@ -9,8 +9,9 @@ KeyAction actionForKey(unsigned virtualKey, bool ctrl, bool shift) {
     case VK_ESCAPE: return KeyAction{KeyCommand::Cancel, 0, 0};
     case 'C': return KeyAction{ctrl ? KeyCommand::Copy : KeyCommand::None, 0, 0};
     case 'S': return KeyAction{ctrl ? KeyCommand::Save : shift ? KeyCommand::None : KeyCommand::LongCapture, 0, 0};
-    // The last capture's region; again, the one before.
-    case 'H': return KeyAction{ctrl || shift ? KeyCommand::None : KeyCommand::Recall, 0, 0};
+    // The last capture's region; again, the one before. With Shift: the
+    // history's pictures, and again, back to choosing.
+    case 'H': return KeyAction{ctrl ? KeyCommand::None : shift ? KeyCommand::History : KeyCommand::Recall, 0, 0};
     case VK_LEFT: dx = -1; break;
     case VK_RIGHT: dx = 1; break;
     case VK_UP: dy = -1; break;

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a key press asks of the overlay.
-enum class KeyCommand { None, Copy, Save, Cancel, Move, Resize, LongCapture, Recall };
+enum class KeyCommand { None, Copy, Save, Cancel, Move, Resize, LongCapture, Recall, History };
 
 struct KeyAction {
     KeyCommand command;

@@ -80,6 +80,13 @@ private:
     // H: the region of the last capture, or of the one before the last recalled.
     void recall();
     void showMessage(const wchar_t* text, UINT icon);
+    // Shift+H: the history's strip over the monitor under the pointer; again, back to choosing.
+    void toggleStrip();
+    // While the strip shows, the keys and the mouse are its own: true when it took the message.
+    bool stripInput(UINT message, WPARAM wParam, LPARAM lParam);
+    // What copy, save and pin take: the history's picture chosen in the
+    // strip, or the selection as drawn; box is its part to take.
+    const Picture& taken(Box& box);
 
     Point clampedToCanvas(Point p) const;
     Box hoveredWindow() const;

@@ -15,13 +15,8 @@ namespace {
 
 bool historyOff = false;
 
-// A path in the history's folder: the folder, then an entry's name.
-struct HistoryPath {
-    wchar_t text[MAX_PATH + 32 + HISTORY_NAME_ROOM];
-    wchar_t* name;
-};
+}  // namespace
 
-// The folder, made where it is missing; false where the shell names none.
 __attribute__((noinline)) bool historyFolder(HistoryPath& path) {
     if (!knownFolder(CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, path.text)) return false;
     lstrcatW(path.text, L"\\Zelvik");
@@ -33,12 +28,6 @@ __attribute__((noinline)) bool historyFolder(HistoryPath& path) {
     return true;
 }
 
-// Room for the bound's entries and the one found next.
-using HistoryList = HistoryEntry[HISTORY_MAX_ENTRIES + 1];
-
-// The entries of the history in path's folder (historyFolder) into list;
-// returns how many. The oldest entries beyond the bound are removed on the
-// way; foreign files are left out, and left alone.
 __attribute__((noinline)) int listHistory(HistoryPath& path, HistoryList& list) {
     int count = 0;
     WIN32_FIND_DATAW found;
@@ -74,8 +63,6 @@ __attribute__((noinline)) bool readHistoryPicture(const wchar_t* path, Picture& 
     return picture.create(width, height) && SetDIBitsToDevice(picture.dc(), 0, 0, width, height, 0, 0, 0, height,
                                                               data + BMP_HEADERS_SIZE, info, DIB_RGB_COLORS) == height;
 }
-
-}  // namespace
 
 void turnHistoryOff() { historyOff = true; }
 

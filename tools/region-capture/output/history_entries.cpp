@@ -53,6 +53,15 @@ int newestHistoryEntryBefore(const HistoryEntry* entries, int count, HistoryStam
     return newest;
 }
 
+void sortNewestFirst(HistoryEntry* entries, int count) {
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && entries[j].stamp > entries[j - 1].stamp; --j) {
+            const HistoryEntry newer = entries[j];
+            entries[j] = entries[j - 1];
+            entries[j - 1] = newer;
+        }
+}
+
 bool isHistoryPicture(const BYTE* data, DWORD size) {
     if (size < BMP_HEADERS_SIZE) return false;
     int width, height;

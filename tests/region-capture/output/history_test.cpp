@@ -1,7 +1,8 @@
 // The history as a user and a script meet it: every picture that leaves the
 // tool is kept in %LOCALAPPDATA%\Zelvik\history, --last saves the newest
 // again, --no-history leaves no trace, H in the overlay brings back the last
-// regions, and a history that is damaged or cannot be written stops nothing.
+// regions, Shift+H shows its pictures to copy, pin, save or remove, and a
+// history that is damaged or cannot be written stops nothing.
 #include <algorithm>
 
 #include "base/texts.h"
@@ -10,6 +11,8 @@
 #include "output/history_entries.h"
 #include "output/image_encoding.h"
 #include "pin_ending.h"
+#include "save_dialog_driver.h"
+#include "scratch_folder.h"
 #include "support/window_search.h"
 #include "support/x_focus.h"
 #include "tool_run.h"
@@ -252,6 +255,68 @@ TEST_F(RegionCaptureKeptHistory, ACopiedOrPinnedSelectionIsKeptWithItsRegion) {
         EXPECT_TRUE(endsWith(kept[0], L"_" + regionName(SECOND) + L".bmp")) << utf8(kept[0]);
         EXPECT_TRUE(holdsPattern(imageFromBmpBytes(readFileBytes(historyFolder() + kept[0])), pattern_, SECOND));
         if (pin) endPinProcess(nullptr, pin);
+    }
+}
+
+// On the 1024 × 768 screen the strip crosses the middle: its cells are 160
+// × 120 and 12 apart from x 12, y 324, the newest first; a click on the
+// second one, and on the gap before it.
+constexpr const char* CLICK_SECOND_CELL = "mousemove 264 384 click 1";
+constexpr const char* CLICK_GAP = "mousemove 178 384 click 1";
+
+// Shift+H, then waits until the strip shows: the newest picture, SECOND (50
+// × 40, small enough to show as it is), in the middle of the first cell,
+// inside the white frame of the chosen one. Keys and clicks sent before
+// could reach the overlay in another order.
+::testing::AssertionResult showStrip(const PatternWindow& pattern) {
+    xdotool("key shift+h");
+    const RECT newest = {12 + 55, 324 + 40, 12 + 55 + 50, 324 + 40 + 40};
+    Image shown;
+    if (waitUntil([&] {
+            return screenPixel(POINT{9, 330}) == RGB(255, 255, 255) && (shown = captureScreen(newest)) == pattern.picture(SECOND);
+        }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no strip with the newest picture: " << samePixels(shown, pattern.picture(SECOND)).message();
+}
+
+TEST_F(RegionCaptureKeptHistory, TheStripCopiesThePictureChosenByKeysOrMouseAndKeepsNoNewEntry) {
+    const RECT OWN = {210, 160, 230, 180};
+    const struct {
+        std::vector<std::string> steps;  // xdotool commands once the strip shows, one after another
+        RECT box;
+        size_t kept;
+    } cases[] = {
+        {{"key Return"}, SECOND, 2},
+        {{"key Right Return"}, FIRST, 2},
+        {{"key Right Right ctrl+c"}, FIRST, 2},
+        {{"key Right Left Return"}, SECOND, 2},
+        {{CLICK_SECOND_CELL, "key Return"}, FIRST, 2},
+        {{"mousemove 264 384 click --repeat 2 --delay 80 1"}, FIRST, 2},
+        // A click on a gap leaves the choice as it was.
+        {{CLICK_SECOND_CELL, CLICK_GAP, "key Return"}, FIRST, 2},
+        // Delete removes the newest's file; the one before takes its place.
+        {{"key Delete Return"}, FIRST, 1},
+        // Esc or Shift+H again: back to choosing, the selection as it was; its copy is kept.
+        {{"key Escape Return"}, OWN, 3},
+        {{"key shift+h Return"}, OWN, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps.front() + " ... " + c.steps.back());
+        emptyHistory();
+        ASSERT_EQ(capture(FIRST), 0u);
+        ASSERT_EQ(capture(SECOND), 0u);
+        const std::vector<std::wstring> before = entries();
+        ASSERT_TRUE(setClipboardText(CLIPBOARD_BEFORE));
+        startTool("--region " + utf8(regionName(OWN)));
+        ASSERT_TRUE(hasXFocus(session_->overlay()));
+        ASSERT_TRUE(showStrip(pattern_));
+        for (const std::string& step : c.steps) xdotool(step);
+        ASSERT_EQ(session_->waitForExit(), 0u);
+        EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, c.box));
+        const std::vector<std::wstring> kept = entries();
+        EXPECT_EQ(kept.size(), c.kept);
+        // The older entry stays; the removed one's file is gone.
+        if (c.kept == 1) EXPECT_EQ(kept, std::vector<std::wstring>{before[0]});
     }
 }
 

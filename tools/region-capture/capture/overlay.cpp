@@ -5,7 +5,6 @@
 #include "output/clipboard.h"
 #include "output/history.h"
 #include "edit/input_method.h"
-#include "capture/history_strip.h"
 #include "capture/key_actions.h"
 #include "capture/magnifier_layout.h"
 #include "capture/monitor_dpi.h"
@@ -22,10 +21,6 @@
 namespace {
 
 constexpr UINT_PTR CARET_TIMER = 1;
-
-// The history's strip: one overlay a process, so it lives here, zeroed
-// before it is first opened.
-HistoryStrip strip;
 
 Point pointOf(LPARAM lParam) { return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
@@ -109,7 +104,7 @@ int Overlay::run() {
 }
 
 LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (strip.isOpen() && stripInput(message, wParam, lParam)) return 0;
+    if (strip_.isOpen() && stripInput(message, wParam, lParam)) return 0;
     switch (message) {
     case WM_MOUSEMOVE: onMouseMove(pointOf(lParam)); return 0;
     case WM_LBUTTONDOWN: onButtonDown(pointOf(lParam)); return 0;
@@ -287,7 +282,7 @@ void Overlay::onPaint() {
     GetUpdateRgn(window_, update.get(), FALSE);
     const PaintScope paint(window_);
     painter_.paint(shown_, editing_, update.get(), paint.dc());
-    if (strip.isOpen()) strip.paint(paint.dc());
+    if (strip_.isOpen()) strip_.paint(paint.dc());
 }
 
 // Kept out of line: copied into its callers it makes the tool larger.
@@ -311,7 +306,7 @@ __attribute__((noinline)) Scene Overlay::currentScene() {
 
 void Overlay::refresh() {
     // The strip covers the scene until it closes; then the scene catches up.
-    if (strip.isOpen()) return;
+    if (strip_.isOpen()) return;
     // The input method has the keys only while a text is typed; otherwise
     // the tool's letters would start a composition.
     if (editing_.typing() != inputMethodAllowed_) {
@@ -347,7 +342,7 @@ void Overlay::refresh() {
 
 // Out of line: copied into its callers it makes the tool larger.
 __attribute__((noinline)) bool Overlay::chosen() {
-    if (strip.isOpen() ? strip.readChosen() : selection_.phase() == Phase::Selected) return true;
+    if (strip_.isOpen() ? strip_.readChosen() : selection_.phase() == Phase::Selected) return true;
     MessageBeep(MB_OK);
     return false;
 }
@@ -366,7 +361,7 @@ void Overlay::take() {
 void Overlay::saveWithDialog() {
     if (!chosen()) return;
     // Over the picture chosen in the strip, or over the selection.
-    const RECT over = rectOf(canvasToScreen(strip.isOpen() ? strip.chosenCell() : selection_.box(), virtualScreen_));
+    const RECT over = rectOf(canvasToScreen(strip_.isOpen() ? strip_.chosenCell() : selection_.box(), virtualScreen_));
     const WideText path = askSavePath(window_, &over);
     if (path.length() && saveTo(path.text())) finish(EXIT_TAKEN);
 }
@@ -416,7 +411,7 @@ void Overlay::pin() {
     // whoever waits for it goes on. It shows where the picture was taken.
     Box box;
     const Picture& picture = taken(box);
-    const Box region = strip.isOpen() ? strip.chosenRegion() : canvasToScreen(box, virtualScreen_);
+    const Box region = strip_.isOpen() ? strip_.chosenRegion() : canvasToScreen(box, virtualScreen_);
     if (pinBox(window_, picture, box, Point{region.left, region.top})) finish(EXIT_TAKEN);
 }
 
@@ -459,7 +454,7 @@ __attribute__((noinline)) void Overlay::finish(int exitCode) {
 void Overlay::keepTaken() {
     // A colour picked ends with 0 too, but only while choosing; a picture
     // taken from the strip is in the history already.
-    if (exitCode_ == EXIT_TAKEN && selection_.phase() == Phase::Selected && !strip.isOpen())
+    if (exitCode_ == EXIT_TAKEN && selection_.phase() == Phase::Selected && !strip_.isOpen())
         keepInHistory(editing_.picture(), selection_.box(), canvasToScreen(selection_.box(), virtualScreen_));
 }
 
@@ -486,8 +481,8 @@ void Overlay::comeForward() {
 }
 
 const Picture& Overlay::taken(Box& box) {
-    if (strip.isOpen()) {
-        const Picture& picture = strip.picture();
+    if (strip_.isOpen()) {
+        const Picture& picture = strip_.picture();
         box = Box{0, 0, picture.width(), picture.height()};
         return picture;
     }
@@ -497,20 +492,16 @@ const Picture& Overlay::taken(Box& box) {
 }
 
 void Overlay::toggleStrip() {
-    if (strip.isOpen()) {
-        strip.close();
-        const RECT band = rectOf(strip.band());
+    if (strip_.isOpen()) {
+        strip_.close();
+        const RECT band = rectOf(strip_.band());
         InvalidateRect(window_, &band, FALSE);
         refresh();
         return;
     }
     const Point screen{pointer_.x + virtualScreen_.left, pointer_.y + virtualScreen_.top};
-    if (!strip.open(screenToCanvas(boxOf(monitorInfoAt(screen).rcMonitor), virtualScreen_))) {
-        showMessage(texts().historyEmpty, MB_ICONINFORMATION);
-        return;
-    }
-    const WindowDc dc(window_);
-    strip.paint(dc.get());
+    if (strip_.open(screenToCanvas(boxOf(monitorInfoAt(screen).rcMonitor), virtualScreen_))) paintStrip();
+    else showMessage(texts().historyEmpty, MB_ICONINFORMATION);
 }
 
 bool Overlay::stripInput(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -518,33 +509,40 @@ bool Overlay::stripInput(UINT message, WPARAM wParam, LPARAM lParam) {
     // A click chooses a picture, a double-click copies it.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (!strip.chooseAt(pointOf(lParam))) return true;
-        if (message == WM_LBUTTONDBLCLK) take();
-        break;
+        if (strip_.chooseAt(pointOf(lParam))) {
+            paintStrip();
+            if (message == WM_LBUTTONDBLCLK) take();
+        }
+        return true;
     case WM_RBUTTONUP: toggleStrip(); return true;
     case WM_KEYDOWN: {
         const KeyAction action = actionForKey(static_cast<unsigned>(wParam), ctrlDown(), shiftDown());
         switch (action.command) {
-        case KeyCommand::Copy: take(); return true;
-        case KeyCommand::Save: saveWithDialog(); return true;
+        case KeyCommand::Copy: take(); break;
+        case KeyCommand::Save: saveWithDialog(); break;
         case KeyCommand::Cancel:
-        case KeyCommand::History: toggleStrip(); return true;
-        case KeyCommand::Move: strip.step(action.dx + action.dy); break;
+        case KeyCommand::History: toggleStrip(); break;
+        case KeyCommand::Move:
+            strip_.step(action.dx + action.dy);
+            paintStrip();
+            break;
         default:
             if (wParam == VK_F3) pin();
-            if (wParam == VK_DELETE) strip.removeChosen();
+            if (wParam == VK_DELETE) {
+                strip_.removeChosen();
+                paintStrip();
+            }
         }
-        break;
+        return true;
     }
-    // The pointer's moves wait until the strip closes.
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONUP:
+    // The wheel would change the marks' width unseen.
     case WM_MOUSEWHEEL: return true;
-    default: return false;
     }
-    if (strip.isOpen()) {
-        const WindowDc dc(window_);
-        strip.paint(dc.get());
-    }
-    return true;
+    return false;
+}
+
+// Kept out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) void Overlay::paintStrip() {
+    const WindowDc dc(window_);
+    strip_.paint(dc.get());
 }

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "base/exit_codes.h"
+#include "capture/history_strip.h"
 #include "capture/scene.h"
 #include "capture/scene_painting.h"
 #include "edit/overlay_editing.h"
@@ -84,6 +85,7 @@ private:
     void toggleStrip();
     // While the strip shows, the keys and the mouse are its own: true when it took the message.
     bool stripInput(UINT message, WPARAM wParam, LPARAM lParam);
+    void paintStrip();
     // What copy, save and pin take: the history's picture chosen in the
     // strip, or the selection as drawn; box is its part to take.
     const Picture& taken(Box& box);
@@ -109,6 +111,7 @@ private:
     bool takeOnRelease_ = false;
     HistoryStamp recalled_ = ~0ull;  // the history entry whose region H brought back last
     bool inputMethodAllowed_ = false;
+    HistoryStrip strip_{};  // zeroed: closed
     UniqueWindow owner_;  // hidden: keeps the overlay off the taskbar
     HWND window_ = nullptr;
     int exitCode_ = EXIT_CANCELLED;

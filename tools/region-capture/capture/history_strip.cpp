@@ -67,7 +67,8 @@ const wchar_t* HistoryStrip::pathOf(int index) {
     return path_.text;
 }
 
-void HistoryStrip::leaveOut(int index) {
+// Kept out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) void HistoryStrip::leaveOut(int index) {
     --count_;
     for (int i = index; i < count_; ++i) list_[i] = list_[i + 1];
     bandFirst_ = -1;

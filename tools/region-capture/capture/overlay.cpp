@@ -360,8 +360,8 @@ void Overlay::take() {
 
 void Overlay::saveWithDialog() {
     if (!chosen()) return;
-    // Over the picture chosen in the strip, or over the selection.
-    const RECT over = rectOf(canvasToScreen(strip_.isOpen() ? strip_.chosenCell() : selection_.box(), virtualScreen_));
+    // Over the strip, or over the selection.
+    const RECT over = rectOf(canvasToScreen(strip_.isOpen() ? strip_.band() : selection_.box(), virtualScreen_));
     const WideText path = askSavePath(window_, &over);
     if (path.length() && saveTo(path.text())) finish(EXIT_TAKEN);
 }
@@ -509,36 +509,38 @@ bool Overlay::stripInput(UINT message, WPARAM wParam, LPARAM lParam) {
     // A click chooses a picture, a double-click copies it.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (strip_.chooseAt(pointOf(lParam))) {
-            paintStrip();
-            if (message == WM_LBUTTONDBLCLK) take();
-        }
+        if (!strip_.chooseAt(pointOf(lParam))) return true;
+        if (message == WM_LBUTTONDOWN) break;
+        take();
         return true;
     case WM_RBUTTONUP: toggleStrip(); return true;
-    case WM_KEYDOWN: {
-        const KeyAction action = actionForKey(static_cast<unsigned>(wParam), ctrlDown(), shiftDown());
-        switch (action.command) {
-        case KeyCommand::Copy: take(); break;
-        case KeyCommand::Save: saveWithDialog(); break;
-        case KeyCommand::Cancel:
-        case KeyCommand::History: toggleStrip(); break;
-        case KeyCommand::Move:
-            strip_.step(action.dx + action.dy);
-            paintStrip();
-            break;
-        default:
-            if (wParam == VK_F3) pin();
-            if (wParam == VK_DELETE) {
-                strip_.removeChosen();
-                paintStrip();
-            }
+    case WM_KEYDOWN:
+        switch (wParam) {
+        case VK_LEFT:
+        case VK_UP: strip_.step(-1); break;
+        case VK_RIGHT:
+        case VK_DOWN: strip_.step(1); break;
+        case VK_DELETE: strip_.removeChosen(); break;
+        case 'C':
+            if (!ctrlDown()) return true;
+            [[fallthrough]];
+        case VK_RETURN: take(); return true;
+        case 'S':
+            if (ctrlDown()) saveWithDialog();
+            return true;
+        case VK_F3: pin(); return true;
+        // Esc, or the key that opened it.
+        case 'H':
+        case VK_ESCAPE: toggleStrip(); return true;
+        default: return true;
         }
-        return true;
-    }
+        break;
     // The wheel would change the marks' width unseen.
     case WM_MOUSEWHEEL: return true;
+    default: return false;
     }
-    return false;
+    paintStrip();
+    return true;
 }
 
 // Kept out of line: copied into its callers it makes the tool larger.

@@ -4,8 +4,7 @@
 
 bool HistoryStrip::open(const Box& monitor) {
     monitor_ = monitor;
-    count_ = historyFolder(path_) ? listHistory(path_, list_) : 0;
-    sortNewestFirst(list_, count_);
+    count_ = sortedHistory(path_, list_);
     chosen_ = 0;
     bandFirst_ = -1;
     return open_ = count_ > 0;
@@ -60,6 +59,13 @@ void HistoryStrip::removeChosen() {
     if (!count_) return;
     DeleteFileW(pathOf(chosen_));
     leaveOut(chosen_);
+}
+
+bool HistoryStrip::recall(Box& region) {
+    if (!recalled_) count_ = sortedHistory(path_, list_);
+    if (recalled_ >= count_) return false;
+    region = list_[recalled_++].region;
+    return true;
 }
 
 const wchar_t* HistoryStrip::pathOf(int index) {

@@ -31,6 +31,9 @@ public:
     const Box& chosenRegion() const { return list_[chosen_].region; }
     // Deletes the chosen entry's file; the next one takes its place.
     void removeChosen();
+    // H: the region of the newest entry (listing the history), then of the
+    // one after the last it gave; false past the oldest.
+    bool recall(Box& region);
 
 private:
     // The path of the entry.
@@ -43,6 +46,7 @@ private:
     HistoryList list_;
     int count_;
     int chosen_;
+    int recalled_;  // how many entries H went through
     Box monitor_;
     StripLayout layout_;
     Picture band_;   // the strip as it shows: its page's small pictures on black

@@ -461,7 +461,7 @@ void Overlay::keepTaken() {
 // Kept out of line: copied into its caller it makes the tool larger.
 __attribute__((noinline)) void Overlay::recall() {
     Box region;
-    if (!historyRegionBefore(recalled_, region)) return;
+    if (!strip_.recall(region)) return;
     // Marks belong to the selection they were drawn on.
     editing_.startOver();
     selection_.select(screenToCanvas(region, virtualScreen_));

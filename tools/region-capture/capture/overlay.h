@@ -109,7 +109,6 @@ private:
     OverlayEditing editing_;
     Point pointer_{0, 0};
     bool takeOnRelease_ = false;
-    HistoryStamp recalled_ = ~0ull;  // the history entry whose region H brought back last
     bool inputMethodAllowed_ = false;
     HistoryStrip strip_{};  // zeroed: closed
     UniqueWindow owner_;  // hidden: keeps the overlay off the taskbar

@@ -77,26 +77,18 @@ __attribute__((noinline)) void keepInHistory(const Picture& picture, const Box& 
     if (!savePicture(picture, box, path.text, 0)) listHistory(path, list);
 }
 
-bool historyRegionBefore(HistoryStamp& stamp, Box& region) {
-    HistoryPath path;
-    HistoryList list;
-    if (!historyFolder(path)) return false;
-    const int newest = newestHistoryEntryBefore(list, listHistory(path, list), stamp);
-    if (newest < 0) return false;
-    stamp = list[newest].stamp;
-    region = list[newest].region;
-    return true;
+__attribute__((noinline)) int sortedHistory(HistoryPath& path, HistoryList& list) {
+    const int count = historyFolder(path) ? listHistory(path, list) : 0;
+    sortNewestFirst(list, count);
+    return count;
 }
 
 __attribute__((noinline)) bool loadNewestFromHistory(Picture& picture, void (*damaged)(const wchar_t* path)) {
     HistoryPath path;
     HistoryList list;
-    if (!historyFolder(path)) return false;
-    const int count = listHistory(path, list);
-    HistoryStamp stamp = ~0ull;
-    for (int newest; (newest = newestHistoryEntryBefore(list, count, stamp)) >= 0;) {
-        stamp = list[newest].stamp;
-        historyName(list[newest], path.name);
+    const int count = sortedHistory(path, list);
+    for (int i = 0; i < count; ++i) {
+        historyName(list[i], path.name);
         if (readHistoryPicture(path.text, picture)) return true;
         damaged(path.text);
     }

@@ -24,6 +24,9 @@ using HistoryList = HistoryEntry[HISTORY_MAX_ENTRIES + 1];
 // returns how many. The oldest entries beyond the bound are removed on the
 // way; foreign files are left out, and left alone.
 int listHistory(HistoryPath& path, HistoryList& list);
+// The history's folder into path and its entries into list, newest first;
+// returns how many (none where the shell names no folder).
+int sortedHistory(HistoryPath& path, HistoryList& list);
 // The entry's picture at path whole into picture; false when it is damaged or gone.
 bool readHistoryPicture(const wchar_t* path, Picture& picture);
 
@@ -33,9 +36,6 @@ void turnHistoryOff();
 // removes the oldest entries beyond the bound. Called once the picture has
 // reached the user, so that it never slows the capture.
 void keepInHistory(const Picture& picture, const Box& box, const Box& region);
-// The region of the newest entry older than stamp (~0ull: the newest of
-// all); stamp becomes that entry's. False when there is none.
-bool historyRegionBefore(HistoryStamp& stamp, Box& region);
 // The newest entry that reads whole, into picture; each damaged entry on
 // the way is skipped and its path given to damaged. False when none reads.
 bool loadNewestFromHistory(Picture& picture, void (*damaged)(const wchar_t* path));

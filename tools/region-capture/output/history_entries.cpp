@@ -54,12 +54,13 @@ int newestHistoryEntryBefore(const HistoryEntry* entries, int count, HistoryStam
 }
 
 void sortNewestFirst(HistoryEntry* entries, int count) {
-    for (int i = 1; i < count; ++i)
-        for (int j = i; j > 0 && entries[j].stamp > entries[j - 1].stamp; --j) {
-            const HistoryEntry newer = entries[j];
-            entries[j] = entries[j - 1];
-            entries[j - 1] = newer;
-        }
+    for (int i = 0; i < count; ++i) {
+        // Among those left, the newest comes next (one stamped ~0 stays where it is).
+        const int newest = i + larger(0, newestHistoryEntryBefore(entries + i, count - i, ~0ull));
+        const HistoryEntry next = entries[newest];
+        entries[newest] = entries[i];
+        entries[i] = next;
+    }
 }
 
 bool isHistoryPicture(const BYTE* data, DWORD size) {

@@ -98,22 +98,25 @@ TEST(RegionCaptureHistoryStrip, TheArrowsAndARemovalKeepTheChoiceAmongTheEntries
 }
 
 TEST(RegionCaptureHistoryStrip, APictureFitsItsCellWithItsAspectKeptAndIsNeverEnlarged) {
-    const Box cell = boxOfSize(100, 50, 160, 120);
+    // The second cell: 160 × 120 from 184, 12 in the band.
     const struct {
         int width, height;
         Box fit;
     } cases[] = {
-        {1024, 768, boxOfSize(100, 50, 160, 120)},
-        {1600, 400, boxOfSize(100, 90, 160, 40)},
-        {300, 600, boxOfSize(150, 50, 60, 120)},
-        {80, 60, boxOfSize(140, 80, 80, 60)},
+        {1024, 768, boxOfSize(184, 12, 160, 120)},
+        {1600, 400, boxOfSize(184, 52, 160, 40)},
+        {300, 600, boxOfSize(234, 12, 60, 120)},
+        {80, 60, boxOfSize(224, 42, 80, 60)},
         // Thinner than a pixel once scaled: one pixel still shows.
-        {5000, 2, boxOfSize(100, 109, 160, 1)},
-        {1, 1, boxOfSize(179, 109, 1, 1)},
+        {5000, 2, boxOfSize(184, 71, 160, 1)},
+        {1, 1, boxOfSize(263, 71, 1, 1)},
+        // As large as the screen can be, one row or one column: no overflow.
+        {64 * 1024 * 1024, 1, boxOfSize(184, 71, 160, 1)},
+        {1, 64 * 1024 * 1024, boxOfSize(263, 12, 1, 120)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-        EXPECT_EQ(fittedInCell(cell, c.width, c.height), c.fit);
+        EXPECT_EQ(fittedInCell(1, c.width, c.height), c.fit);
     }
 }
 

@@ -26,7 +26,7 @@ void HistoryStrip::paint(HDC dc) {
                 leaveOut(layout_.first + i);
                 break;
             }
-            const Box fit = fittedInCell(stripCell(i), picture_.width(), picture_.height());
+            const Box fit = fittedInCell(i, picture_.width(), picture_.height());
             StretchBlt(band, fit.left, fit.top, fit.width(), fit.height(), picture_.dc(), 0, 0, picture_.width(),
                        picture_.height(), SRCCOPY);
         }

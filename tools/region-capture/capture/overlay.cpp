@@ -493,9 +493,9 @@ const Picture& Overlay::taken(Box& box) {
 
 void Overlay::toggleStrip() {
     if (strip_.isOpen()) {
+        // The scene shows again where the strip was, once, and catches up.
         strip_.close();
-        const RECT band = rectOf(strip_.band());
-        InvalidateRect(window_, &band, FALSE);
+        InvalidateRect(window_, nullptr, FALSE);
         refresh();
         return;
     }

@@ -26,11 +26,12 @@ int stripEntryAt(const StripLayout& layout, Point p) {
 
 int stripChoice(int chosen, int step, int count) { return smaller(larger(chosen + step, 0), count - 1); }
 
-Box fittedInCell(const Box& cell, int width, int height) {
-    int w = smaller(width, cell.width()), h = smaller(height, cell.height());
+Box fittedInCell(int position, int width, int height) {
+    const Box cell = stripCell(position);
+    int w = smaller(width, STRIP_CELL_WIDTH), h = smaller(height, STRIP_CELL_HEIGHT);
     // The side scaled down the more decides; the other follows it. Each
     // product is at most the picture's pixels (canHoldPicture): no overflow.
     if (w * height < h * width) h = larger(1, w * height / width);
     else w = larger(1, h * width / height);
-    return boxOfSize(cell.left + (cell.width() - w) / 2, cell.top + (cell.height() - h) / 2, w, h);
+    return boxOfSize(cell.left + (STRIP_CELL_WIDTH - w) / 2, cell.top + (STRIP_CELL_HEIGHT - h) / 2, w, h);
 }

@@ -25,6 +25,6 @@ int stripEntryAt(const StripLayout& layout, Point p);
 // The choice step entries on (the arrows: -1, 1; 0 after a removal) among
 // count entries: kept within them, -1 when there are none.
 int stripChoice(int chosen, int step, int count);
-// Where a picture of width × height goes in a cell: as large as fits, but
-// never enlarged, its aspect kept, centred.
-Box fittedInCell(const Box& cell, int width, int height);
+// Where a picture of width × height goes in the cell at position (band
+// coordinates): as large as fits, but never enlarged, its aspect kept, centred.
+Box fittedInCell(int position, int width, int height);

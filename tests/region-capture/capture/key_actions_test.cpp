@@ -28,7 +28,9 @@ TEST(RegionCaptureKeys, EachKeyAndModifierAsksForItsCommand) {
         {'A', false, false, KeyCommand::None, 0, 0},
         {'H', false, false, KeyCommand::Recall, 0, 0},
         {'H', true, false, KeyCommand::None, 0, 0},
-        {'H', false, true, KeyCommand::None, 0, 0},
+        // With Shift: the history's strip.
+        {'H', false, true, KeyCommand::History, 0, 0},
+        {'H', true, true, KeyCommand::None, 0, 0},
     };
     for (const auto& c : cases) {
         const KeyAction action = actionForKey(c.key, c.ctrl, c.shift);

@@ -512,27 +512,19 @@ bool Overlay::stripInput(UINT message, WPARAM wParam, LPARAM lParam) {
         take();
         return true;
     case WM_RBUTTONUP: toggleStrip(); return true;
-    case WM_KEYDOWN:
-        switch (wParam) {
-        case VK_LEFT:
-        case VK_UP: strip_.step(-1); break;
-        case VK_RIGHT:
-        case VK_DOWN: strip_.step(1); break;
-        case VK_DELETE: strip_.removeChosen(); break;
-        case 'C':
-            if (!ctrlDown()) return true;
-            [[fallthrough]];
-        case VK_RETURN: take(); return true;
-        case 'S':
-            if (ctrlDown()) saveWithDialog();
-            return true;
-        case VK_F3: pin(); return true;
-        // Esc, or the key that opened it.
-        case 'H':
-        case VK_ESCAPE: toggleStrip(); return true;
+    case WM_KEYDOWN: {
+        const KeyAction action = actionForKey(static_cast<unsigned>(wParam), ctrlDown(), shiftDown(), STRIP_KEYS);
+        switch (action.command) {
+        case KeyCommand::Move: strip_.step(action.dx + action.dy); break;
+        case KeyCommand::Remove: strip_.removeChosen(); break;
+        case KeyCommand::Copy: take(); return true;
+        case KeyCommand::Save: saveWithDialog(); return true;
+        case KeyCommand::Pin: pin(); return true;
+        case KeyCommand::Cancel: toggleStrip(); return true;
         default: return true;
         }
         break;
+    }
     // The wheel would change the marks' width unseen.
     case WM_MOUSEWHEEL: return true;
     default: return false;

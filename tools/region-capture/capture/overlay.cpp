@@ -467,7 +467,7 @@ __attribute__((noinline)) void Overlay::recall() {
 }
 
 // Out of line: copied into its callers it makes the tool larger.
-__attribute__((noinline, noclone)) void Overlay::showMessage(const wchar_t* text, UINT icon) {
+__attribute__((noinline)) void Overlay::showMessage(const wchar_t* text, UINT icon) {
     MessageBoxW(window_, text, texts().title, MB_OK | MB_TOPMOST | icon);
 }
 

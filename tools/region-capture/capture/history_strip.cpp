@@ -1,5 +1,7 @@
 #include "capture/history_strip.h"
 
+#include <string.h>
+
 #include "base/rect_conversion.h"
 
 bool HistoryStrip::open(const Box& monitor) {
@@ -76,6 +78,6 @@ const wchar_t* HistoryStrip::pathOf(int index) {
 // Kept out of line: copied into its callers it makes the tool larger.
 __attribute__((noinline)) void HistoryStrip::leaveOut(int index) {
     --count_;
-    for (int i = index; i < count_; ++i) list_[i] = list_[i + 1];
+    memmove(list_ + index, list_ + index + 1, (count_ - index) * sizeof *list_);
     bandFirst_ = -1;
 }

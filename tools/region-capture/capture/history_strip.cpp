@@ -36,12 +36,12 @@ void HistoryStrip::paint(HDC dc) {
     const Box& band = layout_.band;
     BitBlt(dc, band.left, band.top, band.width(), band.height(), band_.dc(), 0, 0, SRCCOPY);
     if (!count_) return;  // the last one removed
-    // The chosen one in a white frame.
+    // The chosen one in a white frame: the black around it inverted, the
+    // cell inverted back.
     const Box cell = chosenCell();
-    const RECT frame = rectOf(grown(cell, STRIP_GAP / 3));
-    FillRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    BitBlt(dc, cell.left, cell.top, STRIP_CELL_WIDTH, STRIP_CELL_HEIGHT, band_.dc(), cell.left - band.left,
-           cell.top - band.top, SRCCOPY);
+    const RECT frame = rectOf(grown(cell, STRIP_GAP / 3)), inside = rectOf(cell);
+    InvertRect(dc, &frame);
+    InvertRect(dc, &inside);
 }
 
 bool HistoryStrip::chooseAt(Point p) {

@@ -272,9 +272,12 @@ bool secondChosen() {
 
 // Shift+H, then waits until the strip shows: the newest picture, SECOND (50
 // × 40, small enough to show as it is), in the middle of the first cell,
-// inside the white frame of the chosen one. Keys and clicks sent before
-// could reach the overlay in another order.
+// inside the white frame of the chosen one. A click sent before the strip
+// shows could reach the overlay before Shift+H does.
 ::testing::AssertionResult showStrip(const PatternWindow& pattern) {
+    // The strip of the tool before may still be on the X screen for a moment.
+    if (!waitUntil([] { return screenPixel(POINT{9, 330}) != RGB(255, 255, 255); }))
+        return ::testing::AssertionFailure() << "a strip is on the screen already";
     xdotool("key shift+h");
     const RECT newest = {12 + 55, 324 + 40, 12 + 55 + 50, 324 + 40 + 40};
     Image shown;

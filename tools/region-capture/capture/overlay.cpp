@@ -114,6 +114,11 @@ LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (editing_.escape()) refresh();
         else cancel();
         return 0;
+    // The middle button opens the quick palette where it is.
+    case WM_MBUTTONUP:
+        editing_.openPalette(clampedToCanvas(pointOf(lParam)));
+        refresh();
+        return 0;
     case WM_KEYDOWN: onKeyDown(static_cast<unsigned>(wParam)); return 0;
     // Typed text, from the keyboard or an input method, comes as UTF-16 characters.
     case WM_CHAR: onCharacter(static_cast<wchar_t>(wParam)); return 0;
@@ -165,12 +170,12 @@ void Overlay::onButtonDown(Point p) {
     SetCapture(window_);
     // The grips resize the selection whatever the tool; the toolbar and the
     // inside of the selection with a tool are the editor's.
-    const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_) : Grip::Outside;
+    const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_, gripReach()) : Grip::Outside;
     const bool onGrip = grip != Grip::Outside && grip != Grip::Inside && !editing_.overToolbar(pointer_);
     EditorRequest request = EditorRequest::NotMine;
     if (!onGrip) request = editing_.press(pointer_);
     if (request == EditorRequest::NotMine) {
-        selection_.press(pointer_);
+        selection_.press(pointer_, gripReach());
         if (selection_.phase() == Phase::Pressed) editing_.startOver();  // a new selection starts clean
     }
     refresh();
@@ -262,11 +267,11 @@ bool Overlay::onSetCursor() {
         return true;
     }
     if (editing_.toolChosen() && selection_.phase() == Phase::Selected &&
-        gripAt(selection_.box(), pointer_) == Grip::Inside) {
+        gripAt(selection_.box(), pointer_, gripReach()) == Grip::Inside) {
         SetCursor(LoadCursorW(nullptr, editing_.textTool() ? IDC_IBEAM : IDC_CROSS));
         return true;
     }
-    const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_)
+    const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_, gripReach())
                       : selection_.phase() == Phase::Moving || selection_.phase() == Phase::Resizing
                           ? selection_.heldGrip()
                           : Grip::Outside;

@@ -3,24 +3,22 @@
 namespace {
 int distance(int a, int b) { return a > b ? a - b : b - a; }
 
-bool near(int value, int edge) { return distance(value, edge) <= GRIP_REACH; }
 }  // namespace
 
-Grip gripAt(const Box& box, Point p) {
+Grip gripAt(const Box& box, Point p, int reach) {
     if (box.empty()) return Grip::Outside;
     // The right and bottom grips sit on the last pixel inside the box.
     const int lastX = box.right - 1, lastY = box.bottom - 1;
-    if (p.x < box.left - GRIP_REACH || p.x > lastX + GRIP_REACH || p.y < box.top - GRIP_REACH ||
-        p.y > lastY + GRIP_REACH)
+    if (p.x < box.left - reach || p.x > lastX + reach || p.y < box.top - reach || p.y > lastY + reach)
         return Grip::Outside;
     // From inside, a box too small to have a middle is moved, not resized.
     const bool inside = box.contains(p);
-    const bool roomX = !inside || box.width() > 2 * GRIP_REACH + 2;
-    const bool roomY = !inside || box.height() > 2 * GRIP_REACH + 2;
-    const bool left = roomX && near(p.x, box.left) && distance(p.x, box.left) <= distance(p.x, lastX);
-    const bool right = roomX && !left && near(p.x, lastX);
-    const bool top = roomY && near(p.y, box.top) && distance(p.y, box.top) <= distance(p.y, lastY);
-    const bool bottom = roomY && !top && near(p.y, lastY);
+    const bool roomX = !inside || box.width() > 2 * reach + 2;
+    const bool roomY = !inside || box.height() > 2 * reach + 2;
+    const bool left = roomX && distance(p.x, box.left) <= reach && distance(p.x, box.left) <= distance(p.x, lastX);
+    const bool right = roomX && !left && distance(p.x, lastX) <= reach;
+    const bool top = roomY && distance(p.y, box.top) <= reach && distance(p.y, box.top) <= distance(p.y, lastY);
+    const bool bottom = roomY && !top && distance(p.y, lastY) <= reach;
     if (top) return left ? Grip::TopLeft : (right ? Grip::TopRight : Grip::Top);
     if (bottom) return left ? Grip::BottomLeft : (right ? Grip::BottomRight : Grip::Bottom);
     if (left) return Grip::Left;
@@ -63,10 +61,10 @@ void Selection::select(const Box& box) {
     phase_ = box_.empty() ? Phase::Choosing : Phase::Selected;
 }
 
-void Selection::press(Point p) {
+void Selection::press(Point p, int gripReach) {
     pressed_ = p;
     original_ = box_;
-    grip_ = phase_ == Phase::Selected ? gripAt(box_, p) : Grip::Outside;
+    grip_ = phase_ == Phase::Selected ? gripAt(box_, p, gripReach) : Grip::Outside;
     if (grip_ == Grip::Inside) phase_ = Phase::Moving;
     else if (grip_ != Grip::Outside) phase_ = Phase::Resizing;
     else phase_ = Phase::Pressed;

@@ -5,10 +5,12 @@
 // inside it, or elsewhere.
 enum class Grip { Outside, Inside, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
 
-// How far from a corner or an edge the pointer still takes hold of it.
-constexpr int GRIP_REACH = 4;
+// How far from a corner or an edge the pointer still takes hold of it, at
+// 96 DPI: a corner is a square of 15 pixels, hit at the first try.
+constexpr int GRIP_REACH = 7;
 
-Grip gripAt(const Box& box, Point p);
+// reach: GRIP_REACH at the selection's DPI.
+Grip gripAt(const Box& box, Point p, int reach = GRIP_REACH);
 // The box after dragging one grip from the box's original edges to the pointer.
 Box resizedByGrip(const Box& original, Grip grip, Point pointer);
 
@@ -38,7 +40,7 @@ public:
     bool choosing() const { return phase_ != Phase::Selected && phase_ != Phase::Moving; }
 
     void select(const Box& box);
-    void press(Point p);
+    void press(Point p, int gripReach = GRIP_REACH);
     void drag(Point p);
     // A release without a drag takes the window box under the pointer.
     void release(Point p, const Box& windowBox);

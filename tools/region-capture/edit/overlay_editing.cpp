@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "base/monitor_box.h"
 #include "base/rect_conversion.h"
 
 #include "edit/editor_keys.h"
@@ -31,21 +32,55 @@ OverlayEditing::OverlayEditing(const Picture& frozen, const Box& canvas, int dpi
 
 void OverlayEditing::follow(const Box& selection, bool settled) {
     selection_ = selection;
-    toolbar_ = settled ? toolbarPlacement(selection, canvas_, dpi_) : Box{0, 0, 0, 0};
+    // On the selection's monitor, clear of the selection where there is room.
+    const Box monitor = monitorAround(Point{(selection.left + selection.right) / 2, (selection.top + selection.bottom) / 2});
+    toolbarDpi_ = toolbarDpi(monitor, dpi_);
+    toolbar_ = settled ? toolbarPlacement(selection, monitor, toolbarDpi_) : Box{0, 0, 0, 0};
     if (settled && !picturesLoaded_) picturesLoaded_ = pictures_.load(IDB_TOOLBAR);
-    if (!settled) hovered_ = -1;
+    if (!settled) {
+        hovered_ = -1;
+        palette_ = Box{0, 0, 0, 0};
+    }
+}
+
+Box OverlayEditing::monitorAround(Point p) const {
+    const Box monitor = intersection(monitorBoxAt(p), canvas_);
+    return monitor.empty() ? canvas_ : monitor;
+}
+
+Point OverlayEditing::pointerNow() const {
+    // The canvas starts at the virtual screen's top-left.
+    POINT cursor = {0, 0};
+    GetCursorPos(&cursor);
+    return clampedInto(Point{cursor.x - GetSystemMetrics(SM_XVIRTUALSCREEN), cursor.y - GetSystemMetrics(SM_YVIRTUALSCREEN)},
+                       canvas_);
+}
+
+void OverlayEditing::openPalette(Point at) {
+    if (!toolbar_.empty()) palette_ = quickPaletteBox(at, monitorAround(at), dpi_);
+}
+
+EditorRequest OverlayEditing::pressPalette(Point p) {
+    const int cell = quickPaletteCellAt(palette_, p, dpi_);
+    palette_ = Box{0, 0, 0, 0};
+    const RecentColours& recent = editor_.recent();
+    if (cell == recent.count()) return EditorRequest::CustomColour;
+    if (cell >= 0 && cell < recent.count()) editor_.chooseCustomColour(recent.at(cell));
+    return EditorRequest::Handled;
 }
 
 // Out of line: copied into its callers it makes the tool larger.
 __attribute__((noinline)) EditorRequest OverlayEditing::press(Point p) {
     bubbleUp_ = false;
+    // A press anywhere closes the quick palette; on a colour it chooses it.
+    if (!palette_.empty()) return pressPalette(p);
     if (overToolbar(p)) {
-        const int button = toolbarButtonAt(toolbar_, p, dpi_);
+        const int button = toolbarButtonAt(toolbar_, p, toolbarDpi_);
         return button >= 0 ? pressToolbar(button) : EditorRequest::Handled;
     }
     if (selection_.empty()) return EditorRequest::NotMine;
     // Without a tool a press on a mark takes hold of it; elsewhere it moves the selection.
-    if (!toolChosen()) return selection_.contains(p) && editor_.grab(p, selection_) ? EditorRequest::Handled
+    if (!toolChosen()) return selection_.contains(p) && editor_.grab(p, selection_, scaled(HANDLE_REACH, dpi_)) ? EditorRequest::Handled
                                                                                     : EditorRequest::NotMine;
     // With a tool, presses outside the selection do nothing: Esc leaves the tool first.
     if (!selection_.contains(p)) {
@@ -111,7 +146,7 @@ __attribute__((noinline)) void OverlayEditing::move(Point p, bool shift) {
         bubbleUp_ = false;
         editor_.endRun();
     }
-    hovered_ = overToolbar(p) && !editor_.drawing() ? toolbarButtonAt(toolbar_, p, dpi_) : -1;
+    hovered_ = overToolbar(p) && !editor_.drawing() ? toolbarButtonAt(toolbar_, p, toolbarDpi_) : -1;
     editor_.drag(p, shift);
 }
 
@@ -149,9 +184,13 @@ __attribute__((noinline)) EditorRequest OverlayEditing::key(unsigned virtualKey,
         if (!settled) return EditorRequest::NotMine;
         editor_.chooseTool(action.tool);
         return EditorRequest::Handled;
-    // Only while choosing, where the magnifier shows the pixel; with a
-    // selection a stray C must not end the tool and lose the marks.
-    case EditCommand::PickColour: return settled ? EditorRequest::NotMine : EditorRequest::PickColour;
+    // While choosing it copies the pixel under the magnifier and ends; with a
+    // selection it opens the quick palette at the pointer, so that a stray C
+    // loses no marks.
+    case EditCommand::PickColour:
+        if (!settled) return EditorRequest::PickColour;
+        openPalette(pointerNow());
+        return EditorRequest::Handled;
     case EditCommand::CustomColour: return settled ? EditorRequest::CustomColour : EditorRequest::NotMine;
     case EditCommand::Pin: return settled ? EditorRequest::Pin : EditorRequest::NotMine;
     case EditCommand::Undo: editor_.undo(); return EditorRequest::Handled;
@@ -177,12 +216,7 @@ bool OverlayEditing::character(wchar_t c) {
 void OverlayEditing::changeWidth(int by, bool joined) {
     editor_.changeWidth(by, joined);
     bubbleUp_ = true;
-    // Where the pointer is now, whether or not a move has told: the canvas
-    // starts at the virtual screen's top-left.
-    POINT cursor = {0, 0};
-    GetCursorPos(&cursor);
-    bubbleAt_ = clampedInto(Point{cursor.x - GetSystemMetrics(SM_XVIRTUALSCREEN), cursor.y - GetSystemMetrics(SM_YVIRTUALSCREEN)},
-                            canvas_);
+    bubbleAt_ = pointerNow();
 }
 
 void OverlayEditing::chooseCustomColour(HWND owner, const RECT& over) {
@@ -194,7 +228,11 @@ void OverlayEditing::wheel(int delta) {
     if (const int steps = wheel_.add(delta)) changeWidth(steps, true);
 }
 
-bool OverlayEditing::escape() { return editor_.leaveTool(); }
+bool OverlayEditing::escape() {
+    if (palette_.empty()) return editor_.leaveTool();
+    palette_ = Box{0, 0, 0, 0};
+    return true;
+}
 
 void OverlayEditing::finishText() { editor_.endText(); }
 
@@ -221,7 +259,7 @@ void OverlayEditing::startOver() {
 
 ToolbarLook OverlayEditing::look() const {
     const Annotation& shown = editor_.shown();
-    return ToolbarLook{editor_.tool(), hovered_, list_.canUndo() || typing(), editor_.canRedo(), dpi_, shown.colour,
+    return ToolbarLook{editor_.tool(), hovered_, list_.canUndo() || typing(), editor_.canRedo(), toolbarDpi_, shown.colour,
                        shown.width};
 }
 
@@ -238,7 +276,7 @@ const wchar_t* OverlayEditing::tipText() const {
 Box OverlayEditing::tooltipBox() const {
     if (hovered_ < 0 || toolbar_.empty()) return Box{0, 0, 0, 0};
     const SIZE size = tooltipSize(tipText(), tipFont(), dpi_);
-    return tooltipPlacement(toolbarButtonBox(toolbar_, hovered_, dpi_), toolbar_, size.cx, size.cy, canvas_);
+    return tooltipPlacement(toolbarButtonBox(toolbar_, hovered_, toolbarDpi_), toolbar_, size.cx, size.cy, canvas_);
 }
 
 int OverlayEditing::widthNumber(wchar_t* number) const { return wsprintfW(number, L"%d", editor_.shownWidth()); }
@@ -296,6 +334,11 @@ int OverlayEditing::takeDamage(Box* boxes) {
         boxes[count++] = shownTip_;
         boxes[count++] = tip;
     }
+    if (palette_ != shownPalette_ || lookChanged) {
+        boxes[count++] = shownPalette_;
+        boxes[count++] = palette_;
+    }
+    shownPalette_ = palette_;
     const Box bubble = bubbleBox();
     if (bubble != shownBubble_ || lookChanged) {
         boxes[count++] = shownBubble_;
@@ -355,6 +398,7 @@ void OverlayEditing::paintToolbar(Picture& back, const Box& area) const {
         ::paintToolbar(back, toolbar_, look(), pictures_, area);
         if (hovered_ >= 0) paintTooltip(back, tooltipBox(), tipText(), tipFont(), area);
     }
+    if (!palette_.empty()) paintQuickPalette(back, palette_, editor_.recent(), editor_.shown().colour, dpi_, area);
     const Box bubble = bubbleBox();
     if (bubble.empty() || intersection(bubble, area).empty()) return;
     wchar_t number[12];

@@ -13,9 +13,10 @@ constexpr int MAX_HANDLES_SHOWN = 4 + 2;  // a mark's handles, or a text's frame
 // How far the frame of a text being typed stands off its letters.
 constexpr int TEXT_FRAME_GAP = 3;
 constexpr int MAX_EDITING_DAMAGE =
-    MAX_DRAFT_BOXES + 2 * MAX_ANNOTATION_BOXES + Editor::MAX_MARK_BOXES + 2 * MAX_HANDLES_SHOWN + 6;
-// The side of a selected mark's handle at 96 DPI.
-constexpr int HANDLE_SIZE = 7;
+    MAX_DRAFT_BOXES + 2 * MAX_ANNOTATION_BOXES + Editor::MAX_MARK_BOXES + 2 * MAX_HANDLES_SHOWN + 8;
+// The side of a selected mark's handle at 96 DPI (HANDLE_REACH tells how
+// far from its centre a press takes hold of it).
+constexpr int HANDLE_SIZE = 9;
 
 // The editor as the overlay meets it: the toolbar beside a settled
 // selection, drawing inside it, the keys, and the boxes to repaint.
@@ -34,7 +35,9 @@ public:
     // Where a text being typed starts, for the input method's window.
     Point textPlace() const { return editor_.draft() ? editor_.draft()->from : Point{0, 0}; }
     bool drawing() const { return editor_.drawing(); }
-    bool overToolbar(Point p) const { return !toolbar_.empty() && toolbar_.contains(p); }
+    // Over the toolbar, or anywhere while the quick palette is open: the
+    // next press is the editor's.
+    bool overToolbar(Point p) const { return !palette_.empty() || (!toolbar_.empty() && toolbar_.contains(p)); }
 
     // The selection as it stands; settled when chosen and not being dragged,
     // which is when the toolbar shows.
@@ -46,8 +49,13 @@ public:
     // A typed character: text, or the width keys. False when not the editor's.
     bool character(wchar_t c);
     void wheel(int delta);
-    // Esc: ends the text, else leaves the tool; false when there was neither.
+    // Esc: closes the quick palette, ends the text, else leaves the tool;
+    // false when there was none of them.
     bool escape();
+    // The quick palette at a point of the canvas, with a settled selection:
+    // a press on a colour chooses it, on the cross asks for any colour,
+    // elsewhere only closes it.
+    void openPalette(Point at);
     // Ends a text being typed, before the picture is taken.
     void finishText();
     // The caret's blink: shown, then hidden.
@@ -72,6 +80,11 @@ public:
 
 private:
     EditorRequest pressToolbar(int button);
+    EditorRequest pressPalette(Point p);
+    // The pointer on the canvas, whether or not a move has told.
+    Point pointerNow() const;
+    // The monitor at p, as a box of the canvas.
+    Box monitorAround(Point p) const;
     EditorRequest redo();
     ToolbarLook look() const;
     Box tooltipBox() const;
@@ -98,6 +111,9 @@ private:
     mutable UniqueFont tipFont_;
     Box selection_{0, 0, 0, 0};
     Box toolbar_{0, 0, 0, 0};
+    int toolbarDpi_ = 96;  // less than dpi_ where the toolbar would be wider than its monitor
+    Box palette_{0, 0, 0, 0};  // the quick palette, empty while closed
+    Box shownPalette_{0, 0, 0, 0};
     int hovered_ = -1;
     WheelNotches wheel_;
     Box pending_[MAX_EDITING_DAMAGE];  // repaints found outside takeDamage

@@ -12,18 +12,24 @@ constexpr unsigned CHOSEN = 0x0078D7;
 constexpr unsigned ICON = 0xE6E6E6;
 constexpr unsigned ICON_UNAVAILABLE = 0x6E6E78;
 
+// The 16-pixel picture drawn larger, each pixel's coverage taken between
+// the strip's four nearest pixels, so that the strokes stay smooth.
 void paintPicture(Picture& target, const ToolbarPictures& pictures, int index, const Box& button, int dpi,
                   unsigned colour, const Box& clip) {
-    const int scale = dpi >= 144 ? (dpi + 48) / 96 : 1;
-    const int side = TOOLBAR_ICON * scale;
+    const int side = scaled(TOOLBAR_GLYPH, dpi);
     const Box place = boxOfSize(button.left + (button.width() - side) / 2, button.top + (button.height() - side) / 2,
                                 side, side);
     const Box area = intersection(intersection(place, clip), Box{0, 0, target.width(), target.height()});
     for (int y = area.top; y < area.bottom; ++y) {
         unsigned* row = target.row(y);
+        // In sixteenths of the strip's pixels, from their centres.
+        const int v = (2 * (y - place.top) + 1) * TOOLBAR_ICON * 8 / side - 8, sy = v >> 4, wy = v & 15;
         for (int x = area.left; x < area.right; ++x) {
-            const unsigned coverage = pictures.coverage(index, (x - place.left) / scale, (y - place.top) / scale);
-            if (coverage) row[x] = blended(row[x] & 0xFFFFFF, colour, coverage, 15);
+            const int u = (2 * (x - place.left) + 1) * TOOLBAR_ICON * 8 / side - 8, sx = u >> 4, wx = u & 15;
+            const unsigned coverage =
+                (pictures.coverage(index, sx, sy) * (16 - wx) + pictures.coverage(index, sx + 1, sy) * wx) * (16 - wy) +
+                (pictures.coverage(index, sx, sy + 1) * (16 - wx) + pictures.coverage(index, sx + 1, sy + 1) * wx) * wy;
+            if (coverage) row[x] = blended(row[x] & 0xFFFFFF, colour, coverage, 15 * 256);
         }
     }
 }

@@ -114,11 +114,6 @@ LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (editing_.escape()) refresh();
         else cancel();
         return 0;
-    // The middle button opens the quick palette where it is.
-    case WM_MBUTTONUP:
-        editing_.openPalette(clampedToCanvas(pointOf(lParam)));
-        refresh();
-        return 0;
     case WM_KEYDOWN: onKeyDown(static_cast<unsigned>(wParam)); return 0;
     // Typed text, from the keyboard or an input method, comes as UTF-16 characters.
     case WM_CHAR: onCharacter(static_cast<wchar_t>(wParam)); return 0;
@@ -170,12 +165,12 @@ void Overlay::onButtonDown(Point p) {
     SetCapture(window_);
     // The grips resize the selection whatever the tool; the toolbar and the
     // inside of the selection with a tool are the editor's.
-    const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_, gripReach()) : Grip::Outside;
+    const Grip grip = selection_.gripUnder(pointer_);
     const bool onGrip = grip != Grip::Outside && grip != Grip::Inside && !editing_.overToolbar(pointer_);
     EditorRequest request = EditorRequest::NotMine;
     if (!onGrip) request = editing_.press(pointer_);
     if (request == EditorRequest::NotMine) {
-        selection_.press(pointer_, gripReach());
+        selection_.press(pointer_);
         if (selection_.phase() == Phase::Pressed) editing_.startOver();  // a new selection starts clean
     }
     refresh();
@@ -266,15 +261,13 @@ bool Overlay::onSetCursor() {
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));
         return true;
     }
-    if (editing_.toolChosen() && selection_.phase() == Phase::Selected &&
-        gripAt(selection_.box(), pointer_, gripReach()) == Grip::Inside) {
+    if (editing_.toolChosen() && selection_.gripUnder(pointer_) == Grip::Inside) {
         SetCursor(LoadCursorW(nullptr, editing_.textTool() ? IDC_IBEAM : IDC_CROSS));
         return true;
     }
-    const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_, gripReach())
-                      : selection_.phase() == Phase::Moving || selection_.phase() == Phase::Resizing
+    const Grip grip = selection_.phase() == Phase::Moving || selection_.phase() == Phase::Resizing
                           ? selection_.heldGrip()
-                          : Grip::Outside;
+                          : selection_.gripUnder(pointer_);
     SetCursor(LoadCursorW(nullptr, cursorFor(grip)));
     return true;
 }
@@ -296,6 +289,7 @@ __attribute__((noinline)) Scene Overlay::currentScene() {
     const Box& box = scene.selection;
     scene.selectionDpi = monitorDpiAt(Point{(box.left + box.right) / 2 + virtualScreen_.left,
                                             (box.top + box.bottom) / 2 + virtualScreen_.top});
+    selection_.setGripReach(scaled(GRIP_REACH, scene.selectionDpi));
     scene.showHover = selection_.phase() == Phase::Choosing || selection_.phase() == Phase::Pressed;
     if (scene.showHover) scene.hover = hoveredWindow();
     scene.showPointerAids = selection_.choosing();
@@ -391,9 +385,10 @@ void Overlay::perform(EditorRequest request) {
         selection_.select(editing_.bringBack());
         refresh();
         break;
+    case EditorRequest::QuickColour:
     case EditorRequest::CustomColour: {
         const RECT over = rectOf(canvasToScreen(selection_.box(), virtualScreen_));
-        editing_.chooseCustomColour(window_, over);
+        editing_.chooseCustomColour(window_, over, request == EditorRequest::QuickColour);
         refresh();
         break;
     }

@@ -82,8 +82,6 @@ private:
     void showMessage(const wchar_t* text, UINT icon);
 
     Point clampedToCanvas(Point p) const;
-    // How far the grips reach at the DPI of the selection on screen.
-    int gripReach() const { return scaled(GRIP_REACH, shown_.selectionDpi); }
     Box hoveredWindow() const;
     Scene currentScene();
     // Repaints what changed between the scene on screen and the current one.

@@ -153,10 +153,7 @@ void ScenePainter::drawSelection(const Scene& scene) {
     if (scene.showGrips) {
         Box grips[GRIP_COUNT];
         gripBoxes(box, scene.selectionDpi, grips);
-        for (const Box& grip : grips) {
-            fill(grip, white_.get());
-            fill(grown(grip, -scaled(1, scene.selectionDpi)), accent_.get());
-        }
+        for (const Box& grip : grips) fill(grip, accent_.get());
     }
     const Box readout = readoutBox(box, scene.canvas, scene.selectionDpi);
     fill(readout, black_.get());

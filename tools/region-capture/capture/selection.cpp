@@ -3,27 +3,28 @@
 namespace {
 int distance(int a, int b) { return a > b ? a - b : b - a; }
 
+// Against one axis of a box: 0 near its first edge, 2 near its last pixel,
+// 1 between them, 3 beyond reach. Without room (a small box from inside)
+// nothing is near an edge.
+int sideOf(int value, int first, int last, int reach, bool room) {
+    if (value < first - reach || value > last + reach) return 3;
+    if (room && distance(value, first) <= reach && distance(value, first) <= distance(value, last)) return 0;
+    return room && distance(value, last) <= reach ? 2 : 1;
+}
 }  // namespace
 
 Grip gripAt(const Box& box, Point p, int reach) {
     if (box.empty()) return Grip::Outside;
-    // The right and bottom grips sit on the last pixel inside the box.
-    const int lastX = box.right - 1, lastY = box.bottom - 1;
-    if (p.x < box.left - reach || p.x > lastX + reach || p.y < box.top - reach || p.y > lastY + reach)
-        return Grip::Outside;
     // From inside, a box too small to have a middle is moved, not resized.
     const bool inside = box.contains(p);
-    const bool roomX = !inside || box.width() > 2 * reach + 2;
-    const bool roomY = !inside || box.height() > 2 * reach + 2;
-    const bool left = roomX && distance(p.x, box.left) <= reach && distance(p.x, box.left) <= distance(p.x, lastX);
-    const bool right = roomX && !left && distance(p.x, lastX) <= reach;
-    const bool top = roomY && distance(p.y, box.top) <= reach && distance(p.y, box.top) <= distance(p.y, lastY);
-    const bool bottom = roomY && !top && distance(p.y, lastY) <= reach;
-    if (top) return left ? Grip::TopLeft : (right ? Grip::TopRight : Grip::Top);
-    if (bottom) return left ? Grip::BottomLeft : (right ? Grip::BottomRight : Grip::Bottom);
-    if (left) return Grip::Left;
-    if (right) return Grip::Right;
-    return inside ? Grip::Inside : Grip::Outside;
+    // The right and bottom grips sit on the last pixel inside the box.
+    const int x = sideOf(p.x, box.left, box.right - 1, reach, !inside || box.width() > 2 * reach + 2);
+    const int y = sideOf(p.y, box.top, box.bottom - 1, reach, !inside || box.height() > 2 * reach + 2);
+    if (x == 3 || y == 3) return Grip::Outside;
+    static const Grip GRIPS[3][3] = {{Grip::TopLeft, Grip::Top, Grip::TopRight},
+                                     {Grip::Left, Grip::Inside, Grip::Right},
+                                     {Grip::BottomLeft, Grip::Bottom, Grip::BottomRight}};
+    return GRIPS[y][x];
 }
 
 Box resizedByGrip(const Box& original, Grip grip, Point pointer) {
@@ -61,10 +62,10 @@ void Selection::select(const Box& box) {
     phase_ = box_.empty() ? Phase::Choosing : Phase::Selected;
 }
 
-void Selection::press(Point p, int gripReach) {
+void Selection::press(Point p) {
     pressed_ = p;
     original_ = box_;
-    grip_ = phase_ == Phase::Selected ? gripAt(box_, p, gripReach) : Grip::Outside;
+    grip_ = gripUnder(p);
     if (grip_ == Grip::Inside) phase_ = Phase::Moving;
     else if (grip_ != Grip::Outside) phase_ = Phase::Resizing;
     else phase_ = Phase::Pressed;

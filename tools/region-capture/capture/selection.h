@@ -39,8 +39,13 @@ public:
     // True while the user is still choosing, which is when the magnifier shows.
     bool choosing() const { return phase_ != Phase::Selected && phase_ != Phase::Moving; }
 
+    // The grip under p while a box is chosen, else Outside.
+    Grip gripUnder(Point p) const { return phase_ == Phase::Selected ? gripAt(box_, p, gripReach_) : Grip::Outside; }
+    // How far the grips reach: GRIP_REACH at the selection's DPI.
+    void setGripReach(int reach) { gripReach_ = reach; }
+
     void select(const Box& box);
-    void press(Point p, int gripReach = GRIP_REACH);
+    void press(Point p);
     void drag(Point p);
     // A release without a drag takes the window box under the pointer.
     void release(Point p, const Box& windowBox);
@@ -58,5 +63,6 @@ private:
     Box original_{0, 0, 0, 0};
     Point pressed_{0, 0};
     Grip grip_ = Grip::Outside;
+    int gripReach_ = GRIP_REACH;
     Phase phase_ = Phase::Choosing;
 };

@@ -2,7 +2,6 @@
 
 #include <string.h>
 
-#include "base/monitor_box.h"
 #include "base/rect_conversion.h"
 
 #include "edit/editor_keys.h"
@@ -32,50 +31,16 @@ OverlayEditing::OverlayEditing(const Picture& frozen, const Box& canvas, int dpi
 
 void OverlayEditing::follow(const Box& selection, bool settled) {
     selection_ = selection;
-    // On the selection's monitor, clear of the selection where there is room.
-    const Box monitor = monitorAround(Point{(selection.left + selection.right) / 2, (selection.top + selection.bottom) / 2});
-    toolbarDpi_ = toolbarDpi(monitor, dpi_);
-    toolbar_ = settled ? toolbarPlacement(selection, monitor, toolbarDpi_) : Box{0, 0, 0, 0};
+    toolbar_ = settled ? toolbarPlacement(selection, canvas_, dpi_) : Box{0, 0, 0, 0};
     if (settled && !picturesLoaded_) picturesLoaded_ = pictures_.load(IDB_TOOLBAR);
-    if (!settled) {
-        hovered_ = -1;
-        palette_ = Box{0, 0, 0, 0};
-    }
-}
-
-Box OverlayEditing::monitorAround(Point p) const {
-    const Box monitor = intersection(monitorBoxAt(p), canvas_);
-    return monitor.empty() ? canvas_ : monitor;
-}
-
-Point OverlayEditing::pointerNow() const {
-    // The canvas starts at the virtual screen's top-left.
-    POINT cursor = {0, 0};
-    GetCursorPos(&cursor);
-    return clampedInto(Point{cursor.x - GetSystemMetrics(SM_XVIRTUALSCREEN), cursor.y - GetSystemMetrics(SM_YVIRTUALSCREEN)},
-                       canvas_);
-}
-
-void OverlayEditing::openPalette(Point at) {
-    if (!toolbar_.empty()) palette_ = quickPaletteBox(at, monitorAround(at), dpi_);
-}
-
-EditorRequest OverlayEditing::pressPalette(Point p) {
-    const int cell = quickPaletteCellAt(palette_, p, dpi_);
-    palette_ = Box{0, 0, 0, 0};
-    const RecentColours& recent = editor_.recent();
-    if (cell == recent.count()) return EditorRequest::CustomColour;
-    if (cell >= 0 && cell < recent.count()) editor_.chooseCustomColour(recent.at(cell));
-    return EditorRequest::Handled;
+    if (!settled) hovered_ = -1;
 }
 
 // Out of line: copied into its callers it makes the tool larger.
 __attribute__((noinline)) EditorRequest OverlayEditing::press(Point p) {
     bubbleUp_ = false;
-    // A press anywhere closes the quick palette; on a colour it chooses it.
-    if (!palette_.empty()) return pressPalette(p);
     if (overToolbar(p)) {
-        const int button = toolbarButtonAt(toolbar_, p, toolbarDpi_);
+        const int button = toolbarButtonAt(toolbar_, p, dpi_);
         return button >= 0 ? pressToolbar(button) : EditorRequest::Handled;
     }
     if (selection_.empty()) return EditorRequest::NotMine;
@@ -146,7 +111,7 @@ __attribute__((noinline)) void OverlayEditing::move(Point p, bool shift) {
         bubbleUp_ = false;
         editor_.endRun();
     }
-    hovered_ = overToolbar(p) && !editor_.drawing() ? toolbarButtonAt(toolbar_, p, toolbarDpi_) : -1;
+    hovered_ = overToolbar(p) && !editor_.drawing() ? toolbarButtonAt(toolbar_, p, dpi_) : -1;
     editor_.drag(p, shift);
 }
 
@@ -187,10 +152,7 @@ __attribute__((noinline)) EditorRequest OverlayEditing::key(unsigned virtualKey,
     // While choosing it copies the pixel under the magnifier and ends; with a
     // selection it opens the quick palette at the pointer, so that a stray C
     // loses no marks.
-    case EditCommand::PickColour:
-        if (!settled) return EditorRequest::PickColour;
-        openPalette(pointerNow());
-        return EditorRequest::Handled;
+    case EditCommand::PickColour: return settled ? EditorRequest::QuickColour : EditorRequest::PickColour;
     case EditCommand::CustomColour: return settled ? EditorRequest::CustomColour : EditorRequest::NotMine;
     case EditCommand::Pin: return settled ? EditorRequest::Pin : EditorRequest::NotMine;
     case EditCommand::Undo: editor_.undo(); return EditorRequest::Handled;
@@ -216,10 +178,26 @@ bool OverlayEditing::character(wchar_t c) {
 void OverlayEditing::changeWidth(int by, bool joined) {
     editor_.changeWidth(by, joined);
     bubbleUp_ = true;
-    bubbleAt_ = pointerNow();
+    // Where the pointer is now, whether or not a move has told: the canvas
+    // starts at the virtual screen's top-left.
+    POINT cursor = {0, 0};
+    GetCursorPos(&cursor);
+    bubbleAt_ = clampedInto(Point{cursor.x - GetSystemMetrics(SM_XVIRTUALSCREEN), cursor.y - GetSystemMetrics(SM_YVIRTUALSCREEN)},
+                            canvas_);
 }
 
-void OverlayEditing::chooseCustomColour(HWND owner, const RECT& over) {
+void OverlayEditing::chooseCustomColour(HWND owner, const RECT& over, bool quick) {
+    if (quick) {
+        POINT at = {0, 0};
+        GetCursorPos(&at);
+        const RecentColours& recent = editor_.recent();
+        const int chosen = askQuickColour(owner, Point{at.x, at.y}, recent, dpi_);
+        if (chosen == QUICK_NOTHING) return;
+        if (chosen != QUICK_ANY_COLOUR) {
+            editor_.chooseCustomColour(recent.at(chosen));
+            return;
+        }
+    }
     COLORREF colour = editor_.colour();
     if (askColour(owner, over, colour, customColours_)) editor_.chooseCustomColour(colour);
 }
@@ -228,11 +206,7 @@ void OverlayEditing::wheel(int delta) {
     if (const int steps = wheel_.add(delta)) changeWidth(steps, true);
 }
 
-bool OverlayEditing::escape() {
-    if (palette_.empty()) return editor_.leaveTool();
-    palette_ = Box{0, 0, 0, 0};
-    return true;
-}
+bool OverlayEditing::escape() { return editor_.leaveTool(); }
 
 void OverlayEditing::finishText() { editor_.endText(); }
 
@@ -259,7 +233,7 @@ void OverlayEditing::startOver() {
 
 ToolbarLook OverlayEditing::look() const {
     const Annotation& shown = editor_.shown();
-    return ToolbarLook{editor_.tool(), hovered_, list_.canUndo() || typing(), editor_.canRedo(), toolbarDpi_, shown.colour,
+    return ToolbarLook{editor_.tool(), hovered_, list_.canUndo() || typing(), editor_.canRedo(), dpi_, shown.colour,
                        shown.width};
 }
 
@@ -275,8 +249,10 @@ const wchar_t* OverlayEditing::tipText() const {
 
 Box OverlayEditing::tooltipBox() const {
     if (hovered_ < 0 || toolbar_.empty()) return Box{0, 0, 0, 0};
-    const SIZE size = tooltipSize(tipText(), tipFont(), dpi_);
-    return tooltipPlacement(toolbarButtonBox(toolbar_, hovered_, toolbarDpi_), toolbar_, size.cx, size.cy, canvas_);
+    const SIZE size = textSize(tipText(), tipFont());
+    const int padding = scaled(6, dpi_);
+    return tooltipPlacement(toolbarButtonBox(toolbar_, hovered_, dpi_), toolbar_, size.cx + 2 * padding,
+                            size.cy + padding, canvas_);
 }
 
 int OverlayEditing::widthNumber(wchar_t* number) const { return wsprintfW(number, L"%d", editor_.shownWidth()); }
@@ -285,13 +261,9 @@ int OverlayEditing::widthNumber(wchar_t* number) const { return wsprintfW(number
 __attribute__((noinline)) Box OverlayEditing::bubbleBox() const {
     if (!bubbleUp_) return Box{0, 0, 0, 0};
     wchar_t number[12];
-    const int length = widthNumber(number);
-    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    ScopedSelect selected(dc.get(), tipFont());
-    SIZE size = {0, 0};
-    GetTextExtentPoint32W(dc.get(), number, length, &size);
+    widthNumber(number);
     const Annotation& shown = editor_.shown();
-    return sizeBubbleBox(bubbleAt_, markThickness(shown.tool, shown.width), size, dpi_, canvas_);
+    return sizeBubbleBox(bubbleAt_, markThickness(shown.tool, shown.width), textSize(number, tipFont()), dpi_, canvas_);
 }
 
 int OverlayEditing::handleBoxes(Box* boxes) const {
@@ -334,11 +306,6 @@ int OverlayEditing::takeDamage(Box* boxes) {
         boxes[count++] = shownTip_;
         boxes[count++] = tip;
     }
-    if (palette_ != shownPalette_ || lookChanged) {
-        boxes[count++] = shownPalette_;
-        boxes[count++] = palette_;
-    }
-    shownPalette_ = palette_;
     const Box bubble = bubbleBox();
     if (bubble != shownBubble_ || lookChanged) {
         boxes[count++] = shownBubble_;
@@ -398,7 +365,6 @@ void OverlayEditing::paintToolbar(Picture& back, const Box& area) const {
         ::paintToolbar(back, toolbar_, look(), pictures_, area);
         if (hovered_ >= 0) paintTooltip(back, tooltipBox(), tipText(), tipFont(), area);
     }
-    if (!palette_.empty()) paintQuickPalette(back, palette_, editor_.recent(), editor_.shown().colour, dpi_, area);
     const Box bubble = bubbleBox();
     if (bubble.empty() || intersection(bubble, area).empty()) return;
     wchar_t number[12];

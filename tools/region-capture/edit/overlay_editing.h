@@ -7,13 +7,15 @@
 #include "base/wheel_notches.h"
 
 // What the overlay must do after the editor has seen an input.
-enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture, CustomColour, BringBack, Close };
+enum class EditorRequest {
+    NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture, CustomColour, QuickColour, BringBack, Close
+};
 
 constexpr int MAX_HANDLES_SHOWN = 4 + 2;  // a mark's handles, or a text's frame and caret
 // How far the frame of a text being typed stands off its letters.
 constexpr int TEXT_FRAME_GAP = 3;
 constexpr int MAX_EDITING_DAMAGE =
-    MAX_DRAFT_BOXES + 2 * MAX_ANNOTATION_BOXES + Editor::MAX_MARK_BOXES + 2 * MAX_HANDLES_SHOWN + 8;
+    MAX_DRAFT_BOXES + 2 * MAX_ANNOTATION_BOXES + Editor::MAX_MARK_BOXES + 2 * MAX_HANDLES_SHOWN + 6;
 // The side of a selected mark's handle at 96 DPI (HANDLE_REACH tells how
 // far from its centre a press takes hold of it).
 constexpr int HANDLE_SIZE = 9;
@@ -35,9 +37,7 @@ public:
     // Where a text being typed starts, for the input method's window.
     Point textPlace() const { return editor_.draft() ? editor_.draft()->from : Point{0, 0}; }
     bool drawing() const { return editor_.drawing(); }
-    // Over the toolbar, or anywhere while the quick palette is open: the
-    // next press is the editor's.
-    bool overToolbar(Point p) const { return !palette_.empty() || (!toolbar_.empty() && toolbar_.contains(p)); }
+    bool overToolbar(Point p) const { return !toolbar_.empty() && toolbar_.contains(p); }
 
     // The selection as it stands; settled when chosen and not being dragged,
     // which is when the toolbar shows.
@@ -49,13 +49,8 @@ public:
     // A typed character: text, or the width keys. False when not the editor's.
     bool character(wchar_t c);
     void wheel(int delta);
-    // Esc: closes the quick palette, ends the text, else leaves the tool;
-    // false when there was none of them.
+    // Esc: ends the text, else leaves the tool; false when there was neither.
     bool escape();
-    // The quick palette at a point of the canvas, with a settled selection:
-    // a press on a colour chooses it, on the cross asks for any colour,
-    // elsewhere only closes it.
-    void openPalette(Point at);
     // Ends a text being typed, before the picture is taken.
     void finishText();
     // The caret's blink: shown, then hidden.
@@ -68,8 +63,9 @@ public:
     Box bringBack();
     // Asks for any colour with the system's dialog, owned by owner and
     // centred over a box (the selection on the screen); the colour chosen
-    // applies as a palette colour does.
-    void chooseCustomColour(HWND owner, const RECT& over);
+    // applies as a palette colour does. Quick: the quick palette at the
+    // pointer first, whose last item opens the dialog.
+    void chooseCustomColour(HWND owner, const RECT& over, bool quick = false);
 
     // The boxes to repaint since the last call (at most MAX_EDITING_DAMAGE).
     int takeDamage(Box* boxes);
@@ -80,11 +76,6 @@ public:
 
 private:
     EditorRequest pressToolbar(int button);
-    EditorRequest pressPalette(Point p);
-    // The pointer on the canvas, whether or not a move has told.
-    Point pointerNow() const;
-    // The monitor at p, as a box of the canvas.
-    Box monitorAround(Point p) const;
     EditorRequest redo();
     ToolbarLook look() const;
     Box tooltipBox() const;
@@ -111,9 +102,6 @@ private:
     mutable UniqueFont tipFont_;
     Box selection_{0, 0, 0, 0};
     Box toolbar_{0, 0, 0, 0};
-    int toolbarDpi_ = 96;  // less than dpi_ where the toolbar would be wider than its monitor
-    Box palette_{0, 0, 0, 0};  // the quick palette, empty while closed
-    Box shownPalette_{0, 0, 0, 0};
     int hovered_ = -1;
     WheelNotches wheel_;
     Box pending_[MAX_EDITING_DAMAGE];  // repaints found outside takeDamage

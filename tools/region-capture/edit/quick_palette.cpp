@@ -1,10 +1,14 @@
 #include "edit/quick_palette.h"
 
+#include "base/texts.h"
 #include "edit/editor.h"
 #include "edit/pixel_effects.h"
-#include "edit/toolbar_painting.h"
+#include "base/picture.h"
+#include "win32/gdi.h"
+#include "win32/user_objects.h"
 
-RecentColours::RecentColours() : count_(PALETTE_SIZE) {
+// Out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) RecentColours::RecentColours() : count_(PALETTE_SIZE) {
     for (int i = 0; i < PALETTE_SIZE; ++i) colours_[i] = PALETTE[i];
 }
 
@@ -17,36 +21,25 @@ void RecentColours::add(COLORREF colour) {
     colours_[0] = colour;
 }
 
-Box quickPaletteBox(Point pointer, const Box& monitor, int dpi) {
-    const int side = scaled(QUICK_COLUMNS * QUICK_CELL + 2 * QUICK_PADDING, dpi), gap = scaled(6, dpi);
-    return movedWithin(boxOfSize(pointer.x + gap, pointer.y + gap, side, side), 0, 0, monitor);
-}
-
-Box quickPaletteCell(const Box& palette, int index, int dpi) {
-    const int cell = scaled(QUICK_CELL, dpi), padding = scaled(QUICK_PADDING, dpi);
-    return boxOfSize(palette.left + padding + index % QUICK_COLUMNS * cell,
-                     palette.top + padding + index / QUICK_COLUMNS * cell, cell, cell);
-}
-
-int quickPaletteCellAt(const Box& palette, Point p, int dpi) {
-    for (int i = 0; i <= RecentColours::MOST; ++i)
-        if (quickPaletteCell(palette, i, dpi).contains(p)) return i;
-    return -1;
-}
-
-void paintQuickPalette(Picture& target, const Box& palette, const RecentColours& recent, COLORREF chosen, int dpi,
-                       const Box& clip) {
-    paintPanel(target, palette, clip);
-    const int line = scaled(1, dpi), inset = scaled(4, dpi);
+__attribute__((noinline)) int askQuickColour(HWND owner, Point at, const RecentColours& recent, int dpi) {
+    // Made before the menu, so that they outlive it.
+    UniqueBitmap swatches[RecentColours::MOST];
+    UniqueMenu menu(CreatePopupMenu());
+    if (!menu.valid()) return QUICK_NOTHING;
+    const int width = scaled(QUICK_SWATCH_WIDTH, dpi), height = scaled(QUICK_SWATCH_HEIGHT, dpi);
     for (int i = 0; i < recent.count(); ++i) {
-        const Box swatch = grown(quickPaletteCell(palette, i, dpi), -inset);
-        if (recent.at(i) == chosen) frameArea(target, grown(swatch, 2 * line), line, 0xE6E6E6, clip);
-        fillArea(target, swatch, pixelOf(recent.at(i)), clip);
-        frameArea(target, swatch, line, 0x5A5A66, clip);
+        unsigned* pixels;
+        swatches[i].reset(createPixels(width, height, &pixels));
+        // The colour inside a grey rim, which shows white on a white menu.
+        if (pixels)
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    pixels[y * width + x] = x && y && x < width - 1 && y < height - 1 ? pixelOf(recent.at(i)) : 0x808080;
+        AppendMenuW(menu.get(), MF_BITMAP, i + 1,
+                    reinterpret_cast<const wchar_t*>(swatches[i].get()));
     }
-    // Any colour: a light cross.
-    const Box any = grown(quickPaletteCell(palette, recent.count(), dpi), -2 * inset);
-    const int middleX = (any.left + any.right) / 2, middleY = (any.top + any.bottom) / 2;
-    fillArea(target, Box{any.left, middleY - line, any.right, middleY + line}, 0xE6E6E6, clip);
-    fillArea(target, Box{middleX - line, any.top, middleX + line, any.bottom}, 0xE6E6E6, clip);
+    AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu.get(), MF_STRING, QUICK_ANY_COLOUR + 1, texts().anyColour);
+    // The item's number, 0 when the menu closed without a choice.
+    return static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr)) - 1;
 }

@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include "base/geometry.h"
-#include "base/picture.h"
 
 // The colours chosen last, newest first: at the start the toolbar's six.
 class RecentColours {
@@ -19,18 +18,13 @@ private:
     int count_;
 };
 
-// The quick palette that opens at the pointer: the recent colours in a
-// grid, newest first, then a cell that asks for any colour. Sizes are at
-// 96 DPI and grow with the screen's.
-constexpr int QUICK_CELL = 30;    // a cell's side: a target hit at the first try
-constexpr int QUICK_COLUMNS = 3;  // three rows of three hold eight colours and "any"
-constexpr int QUICK_PADDING = 4;
+// What the quick palette gives besides a recent colour's index.
+constexpr int QUICK_ANY_COLOUR = RecentColours::MOST;  // ask the system's dialog
+constexpr int QUICK_NOTHING = -1;                     // closed by Esc or a click elsewhere
 
-// Just below and right of the pointer, whole on the monitor.
-Box quickPaletteBox(Point pointer, const Box& monitor, int dpi);
-Box quickPaletteCell(const Box& palette, int index, int dpi);
-// The cell under p (0 to RecentColours::MOST), or -1.
-int quickPaletteCellAt(const Box& palette, Point p, int dpi);
-// The recent colours, the chosen one framed, and after them a cross for any colour.
-void paintQuickPalette(Picture& target, const Box& palette, const RecentColours& recent, COLORREF chosen, int dpi,
-                       const Box& clip);
+// The quick palette: a menu at a point of the screen (kept whole on its
+// monitor by the system) with the recent colours as swatches, newest first,
+// then "any colour". Swatch sizes are at 96 DPI.
+constexpr int QUICK_SWATCH_WIDTH = 64;
+constexpr int QUICK_SWATCH_HEIGHT = 24;
+int askQuickColour(HWND owner, Point at, const RecentColours& recent, int dpi);

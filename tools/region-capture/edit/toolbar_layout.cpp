@@ -41,11 +41,6 @@ int unscaledLeft(int index) {
 }
 }  // namespace
 
-int toolbarDpi(const Box& canvas, int dpi) {
-    const int unscaledWidth = unscaledLeft(TOOLBAR_BUTTON_COUNT) + TOOLBAR_PADDING;
-    return smaller(dpi, canvas.width() * 96 / unscaledWidth);
-}
-
 Box toolbarPlacement(const Box& selection, const Box& canvas, int dpi) {
     const int width = scaled(unscaledLeft(TOOLBAR_BUTTON_COUNT) + TOOLBAR_PADDING, dpi);
     const int height = scaled(TOOLBAR_BUTTON + 2 * TOOLBAR_PADDING, dpi);

@@ -20,8 +20,7 @@ struct ToolbarButton {
 extern const ToolbarButton TOOLBAR_BUTTONS[];
 extern const int TOOLBAR_BUTTON_COUNT;
 
-constexpr int TOOLBAR_ICON = 16;       // the pictures' size in the strip
-constexpr int TOOLBAR_GLYPH = 22;      // the pictures' size on the buttons
+constexpr int TOOLBAR_ICON = 16;       // the pictures' size
 constexpr int TOOLBAR_BUTTON = 36;     // a button's side: a target hit at the first try
 constexpr int TOOLBAR_SWATCH = 24;     // a colour swatch's width
 constexpr int TOOLBAR_PADDING = 3;
@@ -34,9 +33,6 @@ constexpr int TOOLBAR_DISTANCE = 10;   // from the selection, clear of its grips
 // is no room outside it on the canvas (the selection's monitor). Always on
 // the canvas when the canvas is wide enough.
 Box toolbarPlacement(const Box& selection, const Box& canvas, int dpi);
-// The DPI the toolbar is drawn at: the monitor's, or less where the
-// toolbar would be wider than the monitor.
-int toolbarDpi(const Box& canvas, int dpi);
 Box toolbarButtonBox(const Box& toolbar, int index, int dpi);
 // The button under p, or -1.
 int toolbarButtonAt(const Box& toolbar, Point p, int dpi);

@@ -12,24 +12,18 @@ constexpr unsigned CHOSEN = 0x0078D7;
 constexpr unsigned ICON = 0xE6E6E6;
 constexpr unsigned ICON_UNAVAILABLE = 0x6E6E78;
 
-// The 16-pixel picture drawn larger, each pixel's coverage taken between
-// the strip's four nearest pixels, so that the strokes stay smooth.
 void paintPicture(Picture& target, const ToolbarPictures& pictures, int index, const Box& button, int dpi,
                   unsigned colour, const Box& clip) {
-    const int side = scaled(TOOLBAR_GLYPH, dpi);
+    const int scale = dpi >= 144 ? (dpi + 48) / 96 : 1;
+    const int side = TOOLBAR_ICON * scale;
     const Box place = boxOfSize(button.left + (button.width() - side) / 2, button.top + (button.height() - side) / 2,
                                 side, side);
     const Box area = intersection(intersection(place, clip), Box{0, 0, target.width(), target.height()});
     for (int y = area.top; y < area.bottom; ++y) {
         unsigned* row = target.row(y);
-        // In sixteenths of the strip's pixels, from their centres.
-        const int v = (2 * (y - place.top) + 1) * TOOLBAR_ICON * 8 / side - 8, sy = v >> 4, wy = v & 15;
         for (int x = area.left; x < area.right; ++x) {
-            const int u = (2 * (x - place.left) + 1) * TOOLBAR_ICON * 8 / side - 8, sx = u >> 4, wx = u & 15;
-            const unsigned coverage =
-                (pictures.coverage(index, sx, sy) * (16 - wx) + pictures.coverage(index, sx + 1, sy) * wx) * (16 - wy) +
-                (pictures.coverage(index, sx, sy + 1) * (16 - wx) + pictures.coverage(index, sx + 1, sy + 1) * wx) * wy;
-            if (coverage) row[x] = blended(row[x] & 0xFFFFFF, colour, coverage, 15 * 256);
+            const unsigned coverage = pictures.coverage(index, (x - place.left) / scale, (y - place.top) / scale);
+            if (coverage) row[x] = blended(row[x] & 0xFFFFFF, colour, coverage, 15);
         }
     }
 }
@@ -85,11 +79,11 @@ unsigned ToolbarPictures::coverage(int index, int x, int y) const {
 void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, const ToolbarPictures& pictures,
                   const Box& clip) {
     paintPanel(target, toolbar, clip);
-    const int line = scaled(1, look.dpi);
     for (int i = 0; i < TOOLBAR_BUTTON_COUNT; ++i) {
         const ToolbarButton& button = TOOLBAR_BUTTONS[i];
         const Box box = toolbarButtonBox(toolbar, i, look.dpi);
         if (button.action == ToolbarAction::ChooseColour) {
+            const int line = scaled(1, look.dpi);
             const Box swatch = grown(box, -scaled(3, look.dpi));
             if (look.colour == PALETTE[button.value]) frameArea(target, grown(swatch, 2 * line), line, ICON, clip);
             fillArea(target, swatch, pixelOf(PALETTE[button.value]), clip);
@@ -109,13 +103,12 @@ void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, 
     }
 }
 
-SIZE tooltipSize(const wchar_t* text, HFONT font, int dpi) {
+SIZE textSize(const wchar_t* text, HFONT font) {
     UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
     ScopedSelect selected(dc.get(), font);
-    RECT rect = {0, 0, 0, 0};
-    DrawTextW(dc.get(), text, -1, &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    const int padding = scaled(6, dpi);
-    return SIZE{rect.right + 2 * padding, rect.bottom + padding};
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(dc.get(), text, lstrlenW(text), &size);
+    return size;
 }
 
 void paintPanel(Picture& target, const Box& box, const Box& clip) {

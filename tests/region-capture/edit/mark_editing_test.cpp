@@ -1,6 +1,7 @@
 #include "capture_fixture.h"
 
 #include "marking.h"
+#include "quick_palette_driver.h"
 
 #include "edit/toolbar_layout.h"
 #include "win32/gdi.h"
@@ -73,6 +74,14 @@ TEST_F(RegionCaptureMarkEditing, DraggingTheSelectedMarksCornerResizesIt) {
     EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, POINT{349, 299})));
 }
 
+// A handle is a target hit at the first try: a press 6 pixels off the
+// corner, either way, takes it.
+TEST_F(RegionCaptureMarkEditing, AHandleIsTakenFromAFewPixelsOffItsCorner) {
+    clickAt(ON_EDGE);
+    dragMouse(POINT{TO.x + 6, TO.y + 6}, POINT{355, 305});
+    EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, POINT{355, 305})));
+}
+
 TEST_F(RegionCaptureMarkEditing, DeleteRemovesTheSelectedMarkOnly) {
     pressKey('R');
     dragMouse(POINT{360, 300}, POINT{420, 330});
@@ -90,6 +99,19 @@ TEST_F(RegionCaptureMarkEditing, AColourAndAWidthChosenApplyToTheSelectedMarkSte
     pressKey(VK_OEM_6);
     pressChord(VK_CONTROL, 'Z');
     EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, TO, START_WIDTH + 1, rgbOf(PALETTE[3]))));
+}
+
+// A colour from the quick palette applies to the selected mark as the
+// toolbar's swatches do: one step, which one undo takes back.
+TEST_F(RegionCaptureMarkEditing, AQuickPaletteColourAppliesToTheSelectedMarkAsOneStep) {
+    clickAt(ON_EDGE);
+    const HWND menu = quick_palette::openAt(POINT{400, 240});
+    ASSERT_NE(menu, nullptr) << "no quick palette";
+    ASSERT_NO_FATAL_FAILURE(quick_palette::pick(menu, PALETTE[1]));
+    ASSERT_TRUE(waitUntil([&] { return screenPixel(ON_EDGE) == PALETTE[1]; })) << "the mark kept its colour";
+    pressChord(VK_CONTROL, 'Z');
+    ASSERT_TRUE(waitUntil([&] { return screenPixel(ON_EDGE) == PALETTE[0]; })) << "undo left the new colour";
+    EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, TO)));
 }
 
 // Turned on the selected mark, a run of the wheel's notches (each seen

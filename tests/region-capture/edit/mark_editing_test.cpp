@@ -105,7 +105,7 @@ TEST_F(RegionCaptureMarkEditing, AColourAndAWidthChosenApplyToTheSelectedMarkSte
 // toolbar's swatches do: one step, which one undo takes back.
 TEST_F(RegionCaptureMarkEditing, AQuickPaletteColourAppliesToTheSelectedMarkAsOneStep) {
     clickAt(ON_EDGE);
-    const HWND menu = quick_palette::openAt(POINT{400, 240});
+    const HWND menu = quick_palette::openAt(POINT{400, 240}, PALETTE[0]);
     ASSERT_NE(menu, nullptr) << "no quick palette";
     ASSERT_NO_FATAL_FAILURE(quick_palette::pick(menu, PALETTE[1]));
     ASSERT_TRUE(waitUntil([&] { return screenPixel(ON_EDGE) == PALETTE[1]; })) << "the mark kept its colour";

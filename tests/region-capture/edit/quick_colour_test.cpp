@@ -43,7 +43,7 @@ protected:
 TEST_F(RegionCaptureQuickColour, RecentColoursNewestFirstAtThePointerAndAClickChoosesOne) {
     startTool(regionArgument(SELECTION));
     const POINT pointer{300, 250};
-    HWND menu = openAt(pointer);
+    HWND menu = openAt(pointer, PALETTE[0]);
     ASSERT_NE(menu, nullptr) << "no quick palette";
     RECT box = {};
     GetWindowRect(menu, &box);
@@ -60,13 +60,13 @@ TEST_F(RegionCaptureQuickColour, RecentColoursNewestFirstAtThePointerAndAClickCh
     ASSERT_TRUE(waitUntilClosed()) << "the menu stays after a colour was clicked";
 
     // Green was chosen last: it comes first now, before red.
-    menu = openAt(POINT{320, 260});
+    menu = openAt(POINT{320, 260}, PALETTE[2]);
     ASSERT_NE(menu, nullptr);
     EXPECT_LT(swatchTop(menu, PALETTE[2]), swatchTop(menu, PALETTE[0])) << "the colour chosen last is not first";
     xdotool("key Escape");
     ASSERT_TRUE(waitUntilClosed()) << "Esc leaves the menu open";
     ASSERT_NE(session_->waitForOverlay(), nullptr) << "Esc went on to the overlay";
-    menu = openAt(POINT{320, 260});
+    menu = openAt(POINT{320, 260}, PALETTE[2]);
     ASSERT_NE(menu, nullptr);
     GetWindowRect(menu, &box);
     clickWithX(POINT{box.left - 40, box.top + 10});  // elsewhere, inside the selection
@@ -79,7 +79,7 @@ TEST_F(RegionCaptureQuickColour, RecentColoursNewestFirstAtThePointerAndAClickCh
 TEST_F(RegionCaptureQuickColour, WholeOnTheScreenAndTheLastItemOpensTheColourDialogOverTheSelection) {
     startTool(regionArgument(SELECTION));
     const POINT corner{GetSystemMetrics(SM_CXSCREEN) - 3, GetSystemMetrics(SM_CYSCREEN) - 3};
-    HWND menu = openAt(corner);
+    HWND menu = openAt(corner, PALETTE[0]);
     ASSERT_NE(menu, nullptr) << "no quick palette";
     RECT box = {};
     GetWindowRect(menu, &box);

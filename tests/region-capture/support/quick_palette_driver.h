@@ -16,12 +16,20 @@ inline HWND openMenu() {
     return findTopLevelWindow([](HWND w) { return windowClass(w) == "#32768" && IsWindowVisible(w); });
 }
 
-// Presses C with the pointer at a point and waits for the menu; null when none came.
-inline HWND openAt(POINT pointer) {
+// Presses C with the pointer at a point and waits for the menu; null when
+// none came. The pointer then leaves the menu, so that no item is lit
+// (a lit swatch shows in other colours), and the first swatch shows.
+inline int swatchTop(HWND menu, COLORREF colour);
+inline HWND openAt(POINT pointer, COLORREF first) {
     if (!moveMouseTo(pointer, Input::X)) return nullptr;
     xdotool("key c");
     HWND menu = nullptr;
     waitUntil([&] { return (menu = openMenu()) != nullptr; });
+    if (!menu) return nullptr;
+    RECT box = {};
+    GetWindowRect(menu, &box);
+    moveMouseTo(POINT{box.left > 40 ? box.left - 30 : box.right + 30, (box.top + box.bottom) / 2}, Input::X);
+    waitUntil([&] { return swatchTop(menu, first) >= 0; });
     return menu;
 }
 

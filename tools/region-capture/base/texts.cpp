@@ -202,7 +202,7 @@ constexpr char CHINESE_GBK[] =
     "复制 (Enter)\1"
     "关闭，不截图\1"
     "复制(&C)\tCtrl+C\0保存(&S)...\tCtrl+S\0缩放到 100%(&Z)\0关闭(&L)\tEsc\0关闭全部贴图(&A)\0\1"
-    "任意颜色(&A)...\tShift+C\1"
+    "任意颜色...\tShift+C\1"
     "长截图\1"
     "Enter: 复制，Ctrl+S: 保存，F3: 钉住，Esc: 放弃\1"
     "长截图已达 %1 像素的长度上限。\1"

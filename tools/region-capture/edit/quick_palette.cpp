@@ -41,5 +41,11 @@ __attribute__((noinline)) int askQuickColour(HWND owner, Point at, const RecentC
     AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu.get(), MF_STRING, QUICK_ANY_COLOUR + 1, texts().anyColour);
     // The item's number, 0 when the menu closed without a choice.
-    return static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr)) - 1;
+    const int chosen = static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr)) - 1;
+    // A click elsewhere that closed the menu stays queued under Wine; it
+    // only closes the menu, so the owner never sees it.
+    MSG click;
+    while (PeekMessageW(&click, owner, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_REMOVE)) {
+    }
+    return chosen;
 }

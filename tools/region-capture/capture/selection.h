@@ -3,7 +3,7 @@
 
 // Where the pointer is against a chosen box: on one of its eight grips,
 // inside it, or elsewhere.
-enum class Grip { Outside, Inside, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
+enum class Grip : unsigned char { Outside, Inside, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
 
 // How far from a corner or an edge the pointer still takes hold of it, at
 // 96 DPI: a corner is a square of 15 pixels, hit at the first try.

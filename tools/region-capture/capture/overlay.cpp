@@ -261,13 +261,14 @@ bool Overlay::onSetCursor() {
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));
         return true;
     }
-    if (editing_.toolChosen() && selection_.gripUnder(pointer_) == Grip::Inside) {
+    const Grip under = selection_.gripUnder(pointer_);
+    if (editing_.toolChosen() && under == Grip::Inside) {
         SetCursor(LoadCursorW(nullptr, editing_.textTool() ? IDC_IBEAM : IDC_CROSS));
         return true;
     }
     const Grip grip = selection_.phase() == Phase::Moving || selection_.phase() == Phase::Resizing
                           ? selection_.heldGrip()
-                          : selection_.gripUnder(pointer_);
+                          : under;
     SetCursor(LoadCursorW(nullptr, cursorFor(grip)));
     return true;
 }

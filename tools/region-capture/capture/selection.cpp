@@ -8,8 +8,11 @@ int distance(int a, int b) { return a > b ? a - b : b - a; }
 // nothing is near an edge.
 int sideOf(int value, int first, int last, int reach, bool room) {
     if (value < first - reach || value > last + reach) return 3;
-    if (room && distance(value, first) <= reach && distance(value, first) <= distance(value, last)) return 0;
-    return room && distance(value, last) <= reach ? 2 : 1;
+    if (!room) return 1;
+    // Within reach of the first edge and no nearer the last: the range check
+    // above keeps value - first and last - value from below -reach.
+    if (value - first <= reach && 2 * value <= first + last) return 0;
+    return last - value <= reach ? 2 : 1;
 }
 }  // namespace
 

@@ -187,19 +187,12 @@ void OverlayEditing::changeWidth(int by, bool joined) {
 }
 
 void OverlayEditing::chooseCustomColour(HWND owner, const RECT& over, bool quick) {
-    if (quick) {
-        POINT at = {0, 0};
-        GetCursorPos(&at);
-        const RecentColours& recent = editor_.recent();
-        const int chosen = askQuickColour(owner, Point{at.x, at.y}, recent, dpi_);
-        if (chosen == QUICK_NOTHING) return;
-        if (chosen != QUICK_ANY_COLOUR) {
-            editor_.chooseCustomColour(recent.at(chosen));
-            return;
-        }
+    COLORREF colour = quick ? askQuickColour(owner, editor_.recent(), dpi_) : QUICK_ANY_COLOUR;
+    if (colour == QUICK_ANY_COLOUR) {
+        colour = editor_.colour();
+        if (!askColour(owner, over, colour, customColours_)) return;
     }
-    COLORREF colour = editor_.colour();
-    if (askColour(owner, over, colour, customColours_)) editor_.chooseCustomColour(colour);
+    if (colour != CLR_INVALID) editor_.chooseCustomColour(colour);
 }
 
 void OverlayEditing::wheel(int delta) {

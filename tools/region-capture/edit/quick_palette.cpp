@@ -21,11 +21,11 @@ void RecentColours::add(COLORREF colour) {
     colours_[0] = colour;
 }
 
-__attribute__((noinline)) int askQuickColour(HWND owner, Point at, const RecentColours& recent, int dpi) {
+__attribute__((noinline)) COLORREF askQuickColour(HWND owner, const RecentColours& recent, int dpi) {
     // Made before the menu, so that they outlive it.
     UniqueBitmap swatches[RecentColours::MOST];
+    // Without a menu (no memory) nothing is added and nothing is chosen.
     UniqueMenu menu(CreatePopupMenu());
-    if (!menu.valid()) return QUICK_NOTHING;
     const int width = scaled(QUICK_SWATCH_WIDTH, dpi), height = scaled(QUICK_SWATCH_HEIGHT, dpi);
     for (int i = 0; i < recent.count(); ++i) {
         unsigned* pixels;
@@ -38,8 +38,9 @@ __attribute__((noinline)) int askQuickColour(HWND owner, Point at, const RecentC
         AppendMenuW(menu.get(), MF_BITMAP, i + 1,
                     reinterpret_cast<const wchar_t*>(swatches[i].get()));
     }
-    AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu.get(), MF_STRING, QUICK_ANY_COLOUR + 1, texts().anyColour);
+    AppendMenuW(menu.get(), MF_STRING, RecentColours::MOST + 1, texts().anyColour);
+    POINT at = {0, 0};
+    GetCursorPos(&at);
     // The item's number, 0 when the menu closed without a choice.
     const int chosen = static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr)) - 1;
     // A click elsewhere that closed the menu stays queued under Wine; it
@@ -47,5 +48,5 @@ __attribute__((noinline)) int askQuickColour(HWND owner, Point at, const RecentC
     MSG click;
     while (PeekMessageW(&click, owner, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_REMOVE)) {
     }
-    return chosen;
+    return chosen < 0 ? CLR_INVALID : chosen < recent.count() ? recent.at(chosen) : QUICK_ANY_COLOUR;
 }

@@ -18,13 +18,13 @@ private:
     int count_;
 };
 
-// What the quick palette gives besides a recent colour's index.
-constexpr int QUICK_ANY_COLOUR = RecentColours::MOST;  // ask the system's dialog
-constexpr int QUICK_NOTHING = -1;                     // closed by Esc or a click elsewhere
+// What the quick palette gives besides a colour: CLR_INVALID when closed by
+// Esc or a click elsewhere, or this to ask the system's dialog.
+constexpr COLORREF QUICK_ANY_COLOUR = 0x01000000;
 
-// The quick palette: a menu at a point of the screen (kept whole on its
-// monitor by the system) with the recent colours as swatches, newest first,
-// then "any colour". Swatch sizes are at 96 DPI.
+// The quick palette: a menu at the pointer (kept whole on its monitor by
+// the system) with the recent colours as swatches, newest first, then "any
+// colour". Swatch sizes are at 96 DPI.
 constexpr int QUICK_SWATCH_WIDTH = 64;
 constexpr int QUICK_SWATCH_HEIGHT = 24;
-int askQuickColour(HWND owner, Point at, const RecentColours& recent, int dpi);
+COLORREF askQuickColour(HWND owner, const RecentColours& recent, int dpi);

@@ -2,21 +2,39 @@
 
 #include <windows.h>
 
-KeyAction actionForKey(unsigned virtualKey, bool ctrl, bool shift) {
-    int dx = 0, dy = 0;
-    switch (virtualKey) {
-    case VK_RETURN: return KeyAction{KeyCommand::Copy, 0, 0};
-    case VK_ESCAPE: return KeyAction{KeyCommand::Cancel, 0, 0};
-    case 'C': return KeyAction{ctrl ? KeyCommand::Copy : KeyCommand::None, 0, 0};
-    case 'S': return KeyAction{ctrl ? KeyCommand::Save : shift ? KeyCommand::None : KeyCommand::LongCapture, 0, 0};
+namespace {
+constexpr unsigned char C(KeyCommand command) { return static_cast<unsigned char>(command); }
+// A direction as a row's detail: dx and dy, each from -1 to 1, in two bits each.
+constexpr unsigned char STEP(int dx, int dy) { return static_cast<unsigned char>((dx & 3) | (dy & 3) << 2); }
+// Two bits back to -1, 0 or 1.
+int stepOf(unsigned bits) { return static_cast<int>((bits & 3) ^ 2) - 2; }
+
+}  // namespace
+
+alignas(1) const KeyRow CHOOSING_KEYS[] = {
+    {VK_RETURN, ANY_MODS, 0, C(KeyCommand::Copy)},
+    {'C', CTRL | ANY_SHIFT, 0, C(KeyCommand::Copy)},
+    {'S', CTRL | ANY_SHIFT, 0, C(KeyCommand::Save)},
+    {'S', PLAIN, 0, C(KeyCommand::LongCapture)},
     // The last capture's region; again, the one before.
-    case 'H': return KeyAction{ctrl || shift ? KeyCommand::None : KeyCommand::Recall, 0, 0};
-    case VK_LEFT: dx = -1; break;
-    case VK_RIGHT: dx = 1; break;
-    case VK_UP: dy = -1; break;
-    case VK_DOWN: dy = 1; break;
-    default: return KeyAction{KeyCommand::None, 0, 0};
-    }
+    {'H', PLAIN, 0, C(KeyCommand::Recall)},
+    {VK_ESCAPE, ANY_MODS, 0, C(KeyCommand::Cancel)},
+    {VK_LEFT, ANY_CTRL, STEP(-1, 0), C(KeyCommand::Move)},
+    {VK_RIGHT, ANY_CTRL, STEP(1, 0), C(KeyCommand::Move)},
+    {VK_UP, ANY_CTRL, STEP(0, -1), C(KeyCommand::Move)},
+    {VK_DOWN, ANY_CTRL, STEP(0, 1), C(KeyCommand::Move)},
     // Shift+Left/Up shrink, Shift+Right/Down grow the box from its right and bottom edges.
-    return KeyAction{shift ? KeyCommand::Resize : KeyCommand::Move, dx, dy};
+    {VK_LEFT, SHIFT | ANY_CTRL, STEP(-1, 0), C(KeyCommand::Resize)},
+    {VK_RIGHT, SHIFT | ANY_CTRL, STEP(1, 0), C(KeyCommand::Resize)},
+    {VK_UP, SHIFT | ANY_CTRL, STEP(0, -1), C(KeyCommand::Resize)},
+    {VK_DOWN, SHIFT | ANY_CTRL, STEP(0, 1), C(KeyCommand::Resize)},
+    // With Ctrl down the outline follows child controls.
+    {VK_CONTROL, ANY_MODS, 0, C(KeyCommand::Outline)},
+    {},
+};
+
+KeyAction actionForKey(unsigned virtualKey, bool ctrl, bool shift) {
+    const KeyRow* row = findKey(CHOOSING_KEYS, virtualKey, heldMods(ctrl, shift));
+    if (!row) return KeyAction{KeyCommand::None, 0, 0};
+    return KeyAction{static_cast<KeyCommand>(row->action), stepOf(row->detail), stepOf(row->detail >> 2u)};
 }

@@ -205,11 +205,6 @@ void Overlay::onDoubleClick(Point p) {
 }
 
 void Overlay::onKeyDown(unsigned virtualKey) {
-    // Esc first leaves the text or the tool, then drops the selection, then cancels.
-    if (virtualKey == VK_ESCAPE && editing_.escape()) {
-        refresh();
-        return;
-    }
     if (selection_.phase() == Phase::Selected || selection_.phase() == Phase::Choosing) {
         const EditorRequest request = editing_.key(virtualKey, ctrlDown(), shiftDown());
         refresh();
@@ -223,7 +218,11 @@ void Overlay::onKeyDown(unsigned virtualKey) {
     switch (action.command) {
     case KeyCommand::Copy: take(); break;
     case KeyCommand::Save: saveWithDialog(); break;
-    case KeyCommand::Cancel: cancel(); break;
+    case KeyCommand::Cancel:
+        // Esc first leaves the text or the tool, then drops the selection, then cancels.
+        if (editing_.escape()) refresh();
+        else cancel();
+        break;
     case KeyCommand::LongCapture: longCapture(); break;
     case KeyCommand::Recall: recall(); break;
     case KeyCommand::Move:
@@ -241,9 +240,8 @@ void Overlay::onKeyDown(unsigned virtualKey) {
         selection_.resizeBy(action.dx, action.dy);
         refresh();
         break;
-    case KeyCommand::None:
-        if (virtualKey == VK_CONTROL) refresh();  // the outline switches to child controls
-        break;
+    case KeyCommand::Outline: refresh(); break;
+    case KeyCommand::None: break;
     }
 }
 

@@ -13,10 +13,6 @@
 
 
 namespace {
-// The caret keys from VK_END on: End, Home, Left, Up, Right, Down.
-const CaretMove CARET_KEYS[] = {CaretMove::End, CaretMove::Home, CaretMove::Left,
-                                CaretMove::Up,  CaretMove::Right, CaretMove::Down};
-
 bool sameLook(const ToolbarLook& a, const ToolbarLook& b) {
     return a.tool == b.tool && a.hovered == b.hovered && a.canUndo == b.canUndo &&
            a.canRedo == b.canRedo && a.dpi == b.dpi && a.colour == b.colour && a.width == b.width;
@@ -120,28 +116,27 @@ void OverlayEditing::release(Point p, bool shift) { editor_.release(p, shift); }
 // Out of line: copied into its callers it makes the tool larger.
 __attribute__((noinline)) EditorRequest OverlayEditing::key(unsigned virtualKey, bool ctrl, bool shift) {
     if (typing()) {
-        if (ctrl && (virtualKey == 'C' || virtualKey == 'S')) {
-            finishText();
-            return EditorRequest::NotMine;
-        }
-        if (virtualKey == VK_RETURN) {
-            if (shift) editor_.type(L'\n');
-            else finishText();
-            return EditorRequest::Handled;
+        const TypingAction typed = typingActionForKey(virtualKey, ctrl, shift);
+        switch (typed.command) {
+        case EditCommand::EndAndPass: finishText(); return EditorRequest::NotMine;
+        case EditCommand::Pass: return EditorRequest::NotMine;
+        case EditCommand::EndText: finishText(); return EditorRequest::Handled;
+        case EditCommand::NewLine: editor_.type(L'\n'); return EditorRequest::Handled;
+        default: break;
         }
         caretOn_ = true;  // the caret shows at once where it goes
         TextEditing& text = editor_.text();
-        if (virtualKey == VK_BACK) text.eraseBefore();
-        if (virtualKey == VK_DELETE) text.eraseAfter();
-        if (virtualKey >= VK_END && virtualKey <= VK_DOWN) text.moveCaret(CARET_KEYS[virtualKey - VK_END]);
-        // Undo and redo are the keys they are everywhere (editor_keys).
-        const EditCommand command = editActionForKey(virtualKey, ctrl, shift).command;
-        if (command == EditCommand::Undo) editor_.undo();
-        if (command == EditCommand::Redo) editor_.redo();
-        if (virtualKey != VK_F3) return EditorRequest::Handled;  // the letters arrive as characters
+        switch (typed.command) {
+        case EditCommand::EraseBefore: text.eraseBefore(); break;
+        case EditCommand::EraseAfter: text.eraseAfter(); break;
+        case EditCommand::MoveCaret: text.moveCaret(typed.caret); break;
+        case EditCommand::Undo: editor_.undo(); break;
+        case EditCommand::Redo: editor_.redo(); break;
+        default: break;
+        }
+        if (typed.command != EditCommand::Pin) return EditorRequest::Handled;  // the letters arrive as characters
         finishText();
     }
-    if (virtualKey == VK_DELETE && editor_.removeMark()) return EditorRequest::Handled;
     const EditAction action = editActionForKey(virtualKey, ctrl, shift);
     const bool settled = !toolbar_.empty();
     switch (action.command) {
@@ -157,6 +152,7 @@ __attribute__((noinline)) EditorRequest OverlayEditing::key(unsigned virtualKey,
     case EditCommand::Pin: return settled ? EditorRequest::Pin : EditorRequest::NotMine;
     case EditCommand::Undo: editor_.undo(); return EditorRequest::Handled;
     case EditCommand::Redo: return redo();
+    case EditCommand::RemoveMark: return editor_.removeMark() ? EditorRequest::Handled : EditorRequest::NotMine;
     default: return EditorRequest::NotMine;
     }
 }

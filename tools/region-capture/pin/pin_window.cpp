@@ -23,6 +23,13 @@ POINT messagePoint() {
 
 }  // namespace
 
+alignas(1) const KeyRow PIN_KEYS[] = {
+    {VK_ESCAPE, ANY_MODS, 0, PinWindow::CLOSE},
+    {'C', CTRL | ANY_SHIFT, 0, PinWindow::COPY},
+    {'S', CTRL | ANY_SHIFT, 0, PinWindow::SAVE},
+    {},
+};
+
 int PinWindow::openPins_ = 0;
 
 bool PinWindow::open(HANDLE section, HWND owner, const PinCommands& commands) {
@@ -100,7 +107,11 @@ LRESULT PinWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: perform(CLOSE); return 0;
     case WM_CONTEXTMENU: perform(MENU, lParam); return 0;
     case WM_MOUSEWHEEL: onWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
-    case WM_KEYDOWN: perform(keyCommand(static_cast<unsigned>(wParam))); return 0;
+    case WM_KEYDOWN: {
+        const KeyRow* row = findKey(PIN_KEYS, static_cast<unsigned>(wParam), heldModsNow());
+        perform(row ? static_cast<Command>(row->action) : NONE);
+        return 0;
+    }
     case WM_NCDESTROY:
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         window_ = nullptr;
@@ -110,12 +121,6 @@ LRESULT PinWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
-}
-
-PinWindow::Command PinWindow::keyCommand(unsigned virtualKey) {
-    if (virtualKey == VK_ESCAPE) return CLOSE;
-    if (GetKeyState(VK_CONTROL) >= 0) return NONE;
-    return virtualKey == 'C' ? COPY : virtualKey == 'S' ? SAVE : NONE;
 }
 
 PinWindow::Command PinWindow::menuCommand(LPARAM place) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include "base/key_table.h"
 #include "base/picture.h"
 #include "base/wheel_notches.h"
 
@@ -30,9 +31,10 @@ public:
     static void runUntilAllClosed();
     static int openPins() { return openPins_; }
 
-private:
+    // What a key or the menu asks of a pin; PIN_KEYS holds the keys'.
     enum Command { NONE, COPY, SAVE, FULL_SIZE, CLOSE, CLOSE_ALL, MENU };
 
+private:
     explicit PinWindow(const PinCommands& commands) : commands_(commands) {}
     PinWindow(const PinWindow&) = delete;
     PinWindow& operator=(const PinWindow&) = delete;
@@ -46,7 +48,6 @@ private:
     void drag();
     void zoomTo(int zoom, Point anchor);
     void onWheel(int delta);
-    static Command keyCommand(unsigned virtualKey);
     // Shows the menu at the place a WM_CONTEXTMENU gives, -1 for the keyboard's.
     Command menuCommand(LPARAM place);
     void perform(Command command, LPARAM menuPlace = -1);
@@ -71,3 +72,6 @@ private:
     POINT dragFrom_ = {};
     RECT dragStart_ = {};
 };
+
+// A pin's keys.
+extern const KeyRow PIN_KEYS[];

@@ -15,7 +15,7 @@ constexpr int LINE = 40;  // rows per arrow key or scroll-bar arrow
 constexpr int STATUS_MARGIN = 3;  // around the status line's text
 constexpr DWORD VIEW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VSCROLL;
 
-bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
+enum ViewKey : unsigned char { COPY, SAVE, PIN, DROP, LINE_UP, LINE_DOWN, PAGE_UP, PAGE_DOWN };
 
 // A font as the system describes one of its own: CreateFontW, which the tool
 // imports anyway, rather than CreateFontIndirectW.
@@ -33,6 +33,19 @@ RECT lineSize(const wchar_t* text, HFONT font) {
     return size;
 }
 }  // namespace
+
+alignas(1) const KeyRow LONG_VIEW_KEYS[] = {
+    {VK_RETURN, ANY_MODS, 0, COPY},
+    {'C', CTRL | ANY_SHIFT, 0, COPY},
+    {'S', CTRL | ANY_SHIFT, 0, SAVE},
+    {VK_F3, ANY_MODS, 0, PIN},
+    {VK_ESCAPE, ANY_MODS, 0, DROP},
+    {VK_UP, ANY_MODS, 0, LINE_UP},
+    {VK_DOWN, ANY_MODS, 0, LINE_DOWN},
+    {VK_PRIOR, ANY_MODS, 0, PAGE_UP},
+    {VK_NEXT, ANY_MODS, 0, PAGE_DOWN},
+    {},
+};
 
 LongView::LongView(const Picture& picture, Point place, int jpegQuality)
     : picture_(picture), place_(place), jpegQuality_(jpegQuality) {}
@@ -126,16 +139,17 @@ LRESULT LongView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void LongView::onKey(unsigned virtualKey) {
-    switch (virtualKey) {
-    case VK_RETURN: copy(); break;
-    case 'C': if (ctrlDown()) copy(); break;
-    case 'S': if (ctrlDown()) save(); break;
-    case VK_F3: pin(); break;
-    case VK_ESCAPE: finish(EXIT_CANCELLED); break;
-    case VK_UP: scrollTo(top_ - LINE); break;
-    case VK_DOWN: scrollTo(top_ + LINE); break;
-    case VK_PRIOR: scrollTo(top_ - page_); break;
-    case VK_NEXT: scrollTo(top_ + page_); break;
+    const KeyRow* row = findKey(LONG_VIEW_KEYS, virtualKey, heldModsNow());
+    if (!row) return;
+    switch (row->action) {
+    case COPY: copy(); break;
+    case SAVE: save(); break;
+    case PIN: pin(); break;
+    case DROP: finish(EXIT_CANCELLED); break;
+    case LINE_UP: scrollTo(top_ - LINE); break;
+    case LINE_DOWN: scrollTo(top_ + LINE); break;
+    case PAGE_UP: scrollTo(top_ - page_); break;
+    case PAGE_DOWN: scrollTo(top_ + page_); break;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "base/exit_codes.h"
+#include "base/key_table.h"
 #include "base/picture.h"
 #include "base/wheel_notches.h"
 #include "win32/gdi.h"
@@ -53,3 +54,6 @@ private:
     int takenExitCode_ = EXIT_TAKEN;
     bool done_ = false;
 };
+
+// The keys of the long capture's window.
+extern const KeyRow LONG_VIEW_KEYS[];

@@ -41,8 +41,9 @@ __attribute__((noinline)) EditorRequest OverlayEditing::press(Point p) {
     }
     if (selection_.empty()) return EditorRequest::NotMine;
     // Without a tool a press on a mark takes hold of it; elsewhere it moves the selection.
-    if (!toolChosen()) return selection_.contains(p) && editor_.grab(p, selection_, scaled(HANDLE_REACH, dpi_)) ? EditorRequest::Handled
-                                                                                    : EditorRequest::NotMine;
+    if (!toolChosen())
+        return selection_.contains(p) && editor_.grab(p, selection_, scaled(HANDLE_REACH, dpi_)) ? EditorRequest::Handled
+                                                                                                 : EditorRequest::NotMine;
     // With a tool, presses outside the selection do nothing: Esc leaves the tool first.
     if (!selection_.contains(p)) {
         editor_.endText();

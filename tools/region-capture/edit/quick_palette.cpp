@@ -1,9 +1,9 @@
 #include "edit/quick_palette.h"
 
+#include "base/picture.h"
 #include "base/texts.h"
 #include "edit/editor.h"
 #include "edit/pixel_effects.h"
-#include "base/picture.h"
 #include "win32/gdi.h"
 #include "win32/user_objects.h"
 
@@ -35,8 +35,7 @@ __attribute__((noinline)) COLORREF askQuickColour(HWND owner, const RecentColour
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x)
                     pixels[y * width + x] = x && y && x < width - 1 && y < height - 1 ? pixelOf(recent.at(i)) : 0x808080;
-        AppendMenuW(menu.get(), MF_BITMAP, i + 1,
-                    reinterpret_cast<const wchar_t*>(swatches[i].get()));
+        AppendMenuW(menu.get(), MF_BITMAP, i + 1, reinterpret_cast<const wchar_t*>(swatches[i].get()));
     }
     AppendMenuW(menu.get(), MF_STRING, RecentColours::MOST + 1, texts().anyColour);
     POINT at = {0, 0};

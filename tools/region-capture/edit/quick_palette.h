@@ -1,8 +1,6 @@
 #pragma once
 #include <windows.h>
 
-#include "base/geometry.h"
-
 // The colours chosen last, newest first: at the start the toolbar's six.
 class RecentColours {
 public:

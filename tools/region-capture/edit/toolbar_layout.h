@@ -29,9 +29,9 @@ constexpr int TOOLBAR_DISTANCE = 10;   // from the selection, clear of its grips
 
 // Below the selection, right-aligned with it; above it where there is no
 // room below; beside it, right or left, level with its bottom, where there
-// is room neither above nor below; inside its bottom edge only where there
-// is no room outside it on the canvas (the selection's monitor). Always on
-// the canvas when the canvas is wide enough.
+// is room neither above nor below; over its bottom edge only where the
+// canvas has no room outside it. Always on the canvas when the canvas is
+// wide enough.
 Box toolbarPlacement(const Box& selection, const Box& canvas, int dpi);
 Box toolbarButtonBox(const Box& toolbar, int index, int dpi);
 // The button under p, or -1.

@@ -79,11 +79,11 @@ unsigned ToolbarPictures::coverage(int index, int x, int y) const {
 void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, const ToolbarPictures& pictures,
                   const Box& clip) {
     paintPanel(target, toolbar, clip);
+    const int line = scaled(1, look.dpi);
     for (int i = 0; i < TOOLBAR_BUTTON_COUNT; ++i) {
         const ToolbarButton& button = TOOLBAR_BUTTONS[i];
         const Box box = toolbarButtonBox(toolbar, i, look.dpi);
         if (button.action == ToolbarAction::ChooseColour) {
-            const int line = scaled(1, look.dpi);
             const Box swatch = grown(box, -scaled(3, look.dpi));
             if (look.colour == PALETTE[button.value]) frameArea(target, grown(swatch, 2 * line), line, ICON, clip);
             fillArea(target, swatch, pixelOf(PALETTE[button.value]), clip);

@@ -77,8 +77,8 @@ TEST_F(RegionCaptureMarkEditing, DraggingTheSelectedMarksCornerResizesIt) {
 // A handle is a target hit at the first try: a press 6 pixels off the
 // corner, either way, takes it.
 TEST_F(RegionCaptureMarkEditing, AHandleIsTakenFromAFewPixelsOffItsCorner) {
-    clickAt(ON_EDGE);
-    dragMouse(POINT{TO.x + 6, TO.y + 6}, POINT{355, 305});
+    ASSERT_NO_FATAL_FAILURE(quick_palette::clickWithX(ON_EDGE));
+    dragMouse(POINT{TO.x + 6, TO.y + 6}, POINT{355, 305}, Input::X);
     EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, POINT{355, 305})));
 }
 
@@ -104,12 +104,12 @@ TEST_F(RegionCaptureMarkEditing, AColourAndAWidthChosenApplyToTheSelectedMarkSte
 // A colour from the quick palette applies to the selected mark as the
 // toolbar's swatches do: one step, which one undo takes back.
 TEST_F(RegionCaptureMarkEditing, AQuickPaletteColourAppliesToTheSelectedMarkAsOneStep) {
-    clickAt(ON_EDGE);
+    ASSERT_NO_FATAL_FAILURE(quick_palette::clickWithX(ON_EDGE));
     const HWND menu = quick_palette::openAt(POINT{400, 240}, PALETTE[0]);
     ASSERT_NE(menu, nullptr) << "no quick palette";
     ASSERT_NO_FATAL_FAILURE(quick_palette::pick(menu, PALETTE[1]));
     ASSERT_TRUE(waitUntil([&] { return screenPixel(ON_EDGE) == PALETTE[1]; })) << "the mark kept its colour";
-    pressChord(VK_CONTROL, 'Z');
+    xdotool("key ctrl+z");
     ASSERT_TRUE(waitUntil([&] { return screenPixel(ON_EDGE) == PALETTE[0]; })) << "undo left the new colour";
     EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, TO)));
 }

@@ -23,9 +23,9 @@ class RegionCaptureQuickColour : public RegionCaptureFixture {
 protected:
     // A rectangle drawn with the chosen colour, then copied.
     Image drawAndCopy() {
-        pressKey('R');
-        dragMouse(POINT{270, 220}, POINT{349, 299});
-        pressKey(VK_RETURN);
+        xdotool("key r");
+        dragMouse(POINT{270, 220}, POINT{349, 299}, Input::X);
+        xdotool("key Return");
         EXPECT_EQ(session_->waitForExit(), 0u);
         return clipboardDib();
     }

@@ -32,7 +32,7 @@ protected:
 // The chosen tool's button, measured by its colour below the selection.
 TEST_F(RegionCaptureReach, ToolbarButtonsAreAtLeast34PixelsSquare) {
     startTool(regionArgument(SELECTION));
-    pressKey('R');
+    xdotool("key r");
     RECT found = {LONG_MAX, LONG_MAX, -1, -1};
     const uint32_t chosen = GetRValue(CHOSEN) << 16 | GetGValue(CHOSEN) << 8 | GetBValue(CHOSEN);
     ASSERT_TRUE(waitUntil([&] {
@@ -71,7 +71,7 @@ TEST_F(RegionCaptureReach, GripsShowAndAreTakenFromAFewPixelsOff) {
     EXPECT_GE(run, atDpi(8)) << "the grip is too small to see";
     const POINT offCorner{SELECTION.right - 1 + 6, SELECTION.bottom - 1 + 6};
     dragMouse(offCorner, POINT{485, 375}, Input::X);
-    pressKey(VK_RETURN);
+    xdotool("key Return");
     ASSERT_EQ(session_->waitForExit(), 0u);
     EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, RECT{SELECTION.left, SELECTION.top, 486, 376}));
 }

@@ -101,6 +101,26 @@ TEST_F(RegionCaptureMarkEditing, AColourAndAWidthChosenApplyToTheSelectedMarkSte
     EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, TO, START_WIDTH + 1, rgbOf(PALETTE[3]))));
 }
 
+// A mark without handles of its own, a pen stroke, shows white handles at
+// its bounds' corners once selected.
+TEST_F(RegionCaptureMarkEditing, ASelectedStrokeShowsHandlesAtItsCorners) {
+    xdotool("key p");
+    dragMouse(POINT{360, 300}, POINT{420, 330}, Input::X);
+    xdotool("key Escape");
+    const RECT around{340, 280, 440, 350};
+    const auto whitePixels = [&] {
+        const Image shown = captureScreen(around);
+        int white = 0;
+        for (uint32_t pixel : shown.pixels) white += pixel == 0xFFFFFF;
+        return white;
+    };
+    ASSERT_TRUE(waitUntil([&] { return screenPixel(POINT{390, 315}) == PALETTE[0]; })) << "no stroke";
+    const int before = whitePixels();
+    ASSERT_NO_FATAL_FAILURE(quick_palette::clickWithX(POINT{390, 315}));
+    // Four handles, each white inside a dark rim.
+    EXPECT_TRUE(waitUntil([&] { return whitePixels() >= before + 4 * 25; })) << whitePixels() - before;
+}
+
 // A colour from the quick palette applies to the selected mark as the
 // toolbar's swatches do: one step, which one undo takes back.
 TEST_F(RegionCaptureMarkEditing, AQuickPaletteColourAppliesToTheSelectedMarkAsOneStep) {

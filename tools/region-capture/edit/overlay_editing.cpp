@@ -260,16 +260,19 @@ int OverlayEditing::handleBoxes(Box* boxes) const {
     const int selected = editor_.selectedMark();
     if (selected < 0 || selected >= list_.count()) return 0;
     Point handles[MAX_HANDLES];
-    const int count = markHandles(list_.at(selected), handles);
+    int count = markHandles(list_.at(selected), handles);
+    // A mark without handles shows its bounds' corners.
+    if (!count) {
+        Annotation corners = list_.at(selected);
+        const Box bounds = annotationBounds(corners, list_);
+        corners.from = Point{bounds.left, bounds.top};
+        corners.to = Point{bounds.right - 1, bounds.bottom - 1};
+        corners.tool = Tool::Rectangle;
+        count = markHandles(corners, handles);
+    }
     const int size = scaled(HANDLE_SIZE, dpi_);
     for (int i = 0; i < count; ++i) boxes[i] = boxOfSize(handles[i].x - size / 2, handles[i].y - size / 2, size, size);
-    // A mark without handles shows its bounds' corners.
-    if (count) return count;
-    const Box bounds = annotationBounds(list_.at(selected), list_);
-    const Point corners[4] = {{bounds.left, bounds.top}, {bounds.right - 1, bounds.top},
-                              {bounds.left, bounds.bottom - 1}, {bounds.right - 1, bounds.bottom - 1}};
-    for (int i = 0; i < 4; ++i) boxes[i] = boxOfSize(corners[i].x - size / 2, corners[i].y - size / 2, size, size);
-    return 4;
+    return count;
 }
 
 int OverlayEditing::takeDamage(Box* boxes) {

@@ -27,6 +27,13 @@ protected:
         pressKey('R');
         dragMouse(FROM, TO);
         pressKey(VK_ESCAPE);  // the tool down: presses take hold of marks
+        // Input through X may overtake these keys: the mark is drawn and the
+        // rectangle's button no longer lit before a test goes on.
+        const RECT rectangle = buttonRect(0);
+        ASSERT_TRUE(waitUntil([&] {
+            return screenPixel(ON_EDGE) == RGB(255, 0, 0) &&
+                   screenPixel(POINT{rectangle.left + 1, rectangle.top + 1}) != RGB(0x00, 0x78, 0xD7);
+        })) << "the rectangle is not drawn or its tool not put down";
     }
     Image copy() {
         pressKey(VK_RETURN);

@@ -1,5 +1,6 @@
 #include "edit/annotation_painting.h"
 
+#include "edit/drawing_tools.h"
 #include "edit/pixel_effects.h"
 #include "edit/smooth_shapes.h"
 #include "base/rect_conversion.h"
@@ -187,23 +188,13 @@ void paintStepNumber(HDC dc, const Annotation& step) {
 
 }  // namespace
 
-int markerWidth(int width) { return 4 * width + 6; }
-int textHeight(int width) { return 8 + 4 * width; }
-// From 30 pixels across: the digits, 3/5 of that, are 18 pixels or more,
-// above the sizes fonts keep thin hand-made bitmap strikes for.
-int stepDiameter(int width) { return 26 + 4 * width; }
-int mosaicBlock(int width) { return 4 + 2 * width; }
+int markerWidth(int width) { return markThickness(Tool::Marker, width); }
+int textHeight(int width) { return markThickness(Tool::Text, width); }
+int stepDiameter(int width) { return markThickness(Tool::Step, width); }
+int mosaicBlock(int width) { return markThickness(Tool::Mosaic, width); }
 int arrowHeadLength(int width) { return 8 + 3 * width; }
 
-int markThickness(Tool tool, int width) {
-    switch (tool) {
-    case Tool::Marker: return markerWidth(width);
-    case Tool::Text: return textHeight(width);
-    case Tool::Step: return stepDiameter(width);
-    case Tool::Mosaic: return mosaicBlock(width);
-    default: return width;
-    }
-}
+int markThickness(Tool tool, int width) { return drawingTool(tool).scale * width + drawingTool(tool).base; }
 
 int annotationBoxes(const Annotation& annotation, const AnnotationList& list, Box* boxes) {
     if (annotation.tool == Tool::Rectangle) {

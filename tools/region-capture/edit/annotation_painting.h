@@ -9,7 +9,7 @@
 // (a step's digits) always smoothed.
 UniqueFont fontOfHeight(int height, int weight);
 
-// What each tool makes of the chosen width.
+// What each tool makes of the chosen width (its row in edit/drawing_tools.cpp).
 int markerWidth(int width);
 int textHeight(int width);
 int stepDiameter(int width);

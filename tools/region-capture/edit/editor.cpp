@@ -1,14 +1,16 @@
 #include "edit/editor.h"
 
+#include "edit/drawing_tools.h"
 #include "edit/mark_handles.h"
 #include "edit/shape_constraints.h"
 
 namespace {
+// Dragged from one point to another, as boxes, lines and arrows are.
 bool isShape(Tool tool) {
-    return tool == Tool::Rectangle || tool == Tool::Ellipse || tool == Tool::Arrow || tool == Tool::Line ||
-           tool == Tool::Mosaic;
+    const Drawn drawn = drawingTool(tool).drawn;
+    return drawn == Drawn::Box || drawn == Drawn::Segment;
 }
-bool isStroke(Tool tool) { return tool == Tool::Pen || tool == Tool::Marker; }
+bool isStroke(Tool tool) { return drawingTool(tool).drawn == Drawn::Stroke; }
 int clampedWidth(int width) { return width < MIN_WIDTH ? MIN_WIDTH : width > MAX_WIDTH ? MAX_WIDTH : width; }
 }  // namespace
 
@@ -179,13 +181,15 @@ bool Editor::press(Point p, const Box& selection) {
         MessageBeep(MB_OK);  // out of memory: the press draws nothing
         return true;
     }
-    if (tool_ == Tool::Step) {
+    // The tool's row says what the press begins: nothing more, a text, or a drag.
+    const Drawn drawn = drawingTool(tool_).drawn;
+    if (drawn == Drawn::Click) {
         list_.close();
         return true;
     }
-    if (tool_ == Tool::Text) text_.start();
-    drawing_ = tool_ != Tool::Text;
-    if (isStroke(tool_)) grownBy_ = annotationBounds(list_.opened(), list_);
+    if (drawn == Drawn::Text) text_.start();
+    drawing_ = drawn != Drawn::Text;
+    if (drawn == Drawn::Stroke) grownBy_ = annotationBounds(list_.opened(), list_);
     return true;
 }
 
@@ -206,7 +210,7 @@ void Editor::drag(Point p, bool shift) {
     const Point segment[2] = {last, point};
     if (!list_.addPoint(point)) return;
     // Only the new segment needs painting: the stroke before it is on screen.
-    const int reach = (tool_ == Tool::Pen ? draft.width : markerWidth(draft.width)) / 2 + 2;
+    const int reach = markThickness(tool_, draft.width) / 2 + 2;
     const Box box = grown(dragBox(segment[0], segment[1]), reach);
     const Box both[2] = {grownBy_, box};
     grownBy_ = unionOf(both, 2);

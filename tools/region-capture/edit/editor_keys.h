@@ -10,7 +10,7 @@ enum class EditCommand : unsigned char {
     EndText,     // the text ends; the key is done
     NewLine,     // a new line in the text
     EndAndPass,  // the text ends and the key goes on to the overlay (copy, save)
-    Pass,        // the key goes on as it is (Esc leaves the text there)
+    Pass,        // the key goes on to the overlay as it is (Esc: the overlay's Esc ends the text)
     EraseBefore, EraseAfter, MoveCaret,
 };
 

@@ -1,6 +1,7 @@
 #include "edit/mark_handles.h"
 
 #include "edit/annotation_painting.h"
+#include "edit/drawing_tools.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool hits(const Annotation& mark, const AnnotationList& list, Point p) {
     case Tool::Pen:
     case Tool::Marker: {
         const Point* points = list.points(mark);
-        const int stroke = (mark.tool == Tool::Pen ? mark.width : markerWidth(mark.width)) / 2 + MARK_REACH;
+        const int stroke = markThickness(mark.tool, mark.width) / 2 + MARK_REACH;
         for (int i = 0; i < mark.pointCount; ++i)
             if (nearSegment(p, points[i], points[i ? i - 1 : 0], stroke)) return true;
         return false;
@@ -70,14 +71,8 @@ __attribute__((noinline)) int markHandles(const Annotation& mark, Point* handles
     handles[1] = mark.to;
     handles[2] = Point{mark.from.x, mark.to.y};
     handles[3] = Point{mark.to.x, mark.from.y};
-    switch (mark.tool) {
-    case Tool::Rectangle:
-    case Tool::Ellipse:
-    case Tool::Mosaic: return 4;
-    case Tool::Line:
-    case Tool::Arrow: return 2;
-    default: return 0;
-    }
+    const Drawn drawn = drawingTool(mark.tool).drawn;
+    return drawn == Drawn::Box ? 4 : drawn == Drawn::Segment ? 2 : 0;
 }
 
 int handleAt(const Annotation& mark, Point p, int reach) {

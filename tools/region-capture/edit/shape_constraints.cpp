@@ -1,5 +1,7 @@
 #include "edit/shape_constraints.h"
 
+#include "edit/drawing_tools.h"
+
 namespace {
 int magnitude(int v) { return v < 0 ? -v : v; }
 int direction(int v) { return v < 0 ? -1 : 1; }
@@ -22,12 +24,8 @@ Point angleSnappedEnd(Point anchor, Point pointer) {
 }
 
 Point constrainedEnd(Tool tool, Point anchor, Point pointer) {
-    switch (tool) {
-    case Tool::Rectangle:
-    case Tool::Ellipse:
-    case Tool::Mosaic: return squareEnd(anchor, pointer);
-    case Tool::Arrow:
-    case Tool::Line: return angleSnappedEnd(anchor, pointer);
-    default: return pointer;
-    }
+    const Drawn drawn = drawingTool(tool).drawn;
+    if (drawn == Drawn::Box) return squareEnd(anchor, pointer);
+    if (drawn == Drawn::Segment) return angleSnappedEnd(anchor, pointer);
+    return pointer;
 }

@@ -35,6 +35,12 @@ protected:
                    screenPixel(POINT{rectangle.left + 1, rectangle.top + 1}) != RGB(0x00, 0x78, 0xD7);
         })) << "the rectangle is not drawn or its tool not put down";
     }
+    // Clicks the mark through X and waits for its handles: xdotool returns
+    // before its input is done, and the next move must not overtake it.
+    static void selectMarkWithX() {
+        ASSERT_NO_FATAL_FAILURE(quick_palette::clickWithX(ON_EDGE));
+        ASSERT_TRUE(waitUntil([] { return screenPixel(FROM) == RGB(255, 255, 255); })) << "the mark is not selected";
+    }
     Image copy() {
         pressKey(VK_RETURN);
         EXPECT_EQ(session_->waitForExit(), 0u) << "the tool did not copy and end";
@@ -84,8 +90,10 @@ TEST_F(RegionCaptureMarkEditing, DraggingTheSelectedMarksCornerResizesIt) {
 // A handle is a target hit at the first try: a press 6 pixels off the
 // corner, either way, takes it.
 TEST_F(RegionCaptureMarkEditing, AHandleIsTakenFromAFewPixelsOffItsCorner) {
-    ASSERT_NO_FATAL_FAILURE(quick_palette::clickWithX(ON_EDGE));
+    ASSERT_NO_FATAL_FAILURE(selectMarkWithX());
     dragMouse(POINT{TO.x + 6, TO.y + 6}, POINT{355, 305}, Input::X);
+    // The handle follows to the new corner before the copy is asked for.
+    ASSERT_TRUE(waitUntil([] { return screenPixel(POINT{355, 305}) == RGB(255, 255, 255); })) << "the corner did not follow";
     EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, POINT{355, 305})));
 }
 
@@ -131,7 +139,7 @@ TEST_F(RegionCaptureMarkEditing, ASelectedStrokeShowsHandlesAtItsCorners) {
 // A colour from the quick palette applies to the selected mark as the
 // toolbar's swatches do: one step, which one undo takes back.
 TEST_F(RegionCaptureMarkEditing, AQuickPaletteColourAppliesToTheSelectedMarkAsOneStep) {
-    ASSERT_NO_FATAL_FAILURE(quick_palette::clickWithX(ON_EDGE));
+    ASSERT_NO_FATAL_FAILURE(selectMarkWithX());
     const HWND menu = quick_palette::openAt(POINT{400, 240}, PALETTE[0]);
     ASSERT_NE(menu, nullptr) << "no quick palette";
     ASSERT_NO_FATAL_FAILURE(quick_palette::pick(menu, PALETTE[1]));

@@ -5,6 +5,8 @@
 #include "marking.h"
 
 #include "edit/editor.h"
+#include "edit/toolbar_layout.h"
+#include "win32/gdi.h"
 #include "quick_palette_driver.h"
 
 // The quick palette as a user meets it: C with a selection opens a menu of
@@ -21,10 +23,19 @@ uint32_t rgbOf(COLORREF colour) { return GetRValue(colour) << 16 | GetGValue(col
 
 class RegionCaptureQuickColour : public RegionCaptureFixture {
 protected:
-    // A rectangle drawn with the chosen colour, then copied.
-    Image drawAndCopy() {
+    // A rectangle drawn with the chosen colour, then copied. Each step waits
+    // for the one before: xdotool returns before its input is done.
+    Image drawAndCopy(COLORREF colour) {
+        const WindowDc screen(nullptr);
+        const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
+        const Box canvas{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+        const Box selection{SELECTION.left, SELECTION.top, SELECTION.right, SELECTION.bottom};
+        const Box rectangle = toolbarButtonBox(toolbarPlacement(selection, canvas, dpi), 0, dpi);
         xdotool("key r");
+        EXPECT_TRUE(waitUntil([&] { return screenPixel(POINT{rectangle.left + 1, rectangle.top + 1}) == RGB(0, 0x78, 0xD7); }))
+            << "the rectangle tool is not chosen";
         dragMouse(POINT{270, 220}, POINT{349, 299}, Input::X);
+        EXPECT_TRUE(waitUntil([&] { return screenPixel(POINT{271, 250}) == colour; })) << "no rectangle drawn";
         xdotool("key Return");
         EXPECT_EQ(session_->waitForExit(), 0u);
         return clipboardDib();
@@ -71,7 +82,7 @@ TEST_F(RegionCaptureQuickColour, RecentColoursNewestFirstAtThePointerAndAClickCh
     GetWindowRect(menu, &box);
     clickWithX(POINT{box.left - 40, box.top + 10});  // elsewhere, inside the selection
     ASSERT_TRUE(waitUntilClosed()) << "a click elsewhere leaves the menu open";
-    EXPECT_TRUE(samePixels(drawAndCopy(), withRectangle(PALETTE[2])));
+    EXPECT_TRUE(samePixels(drawAndCopy(PALETTE[2]), withRectangle(PALETTE[2])));
 }
 
 // Opened in the screen's corner it stays whole on the screen; its last
@@ -99,7 +110,7 @@ TEST_F(RegionCaptureQuickColour, WholeOnTheScreenAndTheLastItemOpensTheColourDia
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     ASSERT_TRUE(waitUntil([&] { return !IsWindow(dialog); }));
     ASSERT_NE(session_->waitForOverlay(), nullptr);
-    EXPECT_TRUE(samePixels(drawAndCopy(), withRectangle(PALETTE[0]))) << "cancelled, the colour changed";
+    EXPECT_TRUE(samePixels(drawAndCopy(PALETTE[0]), withRectangle(PALETTE[0]))) << "cancelled, the colour changed";
 }
 
 }  // namespace

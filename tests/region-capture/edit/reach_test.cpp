@@ -71,6 +71,8 @@ TEST_F(RegionCaptureReach, GripsShowAndAreTakenFromAFewPixelsOff) {
     EXPECT_GE(run, atDpi(8)) << "the grip is too small to see";
     const POINT offCorner{SELECTION.right - 1 + 6, SELECTION.bottom - 1 + 6};
     dragMouse(offCorner, POINT{485, 375}, Input::X);
+    // The border follows the new right edge before the copy is asked for.
+    ASSERT_TRUE(waitUntil([] { return screenPixel(POINT{486, 300}) == ACCENT; })) << "the selection did not grow";
     xdotool("key Return");
     ASSERT_EQ(session_->waitForExit(), 0u);
     EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, RECT{SELECTION.left, SELECTION.top, 486, 376}));

@@ -71,8 +71,9 @@ std::string listed(const std::set<std::string>& names, const std::set<std::strin
 }
 
 TEST(RegionCaptureKeyLists, TheReadmeListsEachContextsKeysAsItsTableHasThem) {
-    std::set<std::string> choosing, editing, typing, pin, longView;
+    std::set<std::string> choosing, strip, editing, typing, pin, longView;
     addNames(choosing, CHOOSING_KEYS);
+    addNames(strip, STRIP_KEYS);
     addNames(editing, EDITING_KEYS);
     addNames(editing, EDITING_CHARACTERS, true);
     addNames(typing, TYPING_KEYS);
@@ -83,6 +84,7 @@ TEST(RegionCaptureKeyLists, TheReadmeListsEachContextsKeysAsItsTableHasThem) {
         const std::set<std::string>& table;
     } contexts[] = {
         {"Keys while choosing", choosing},
+        {"Keys of the history's strip", strip},
         {"Keys with a selection", editing},
         {"Keys while a text is typed", typing},
         {"Keys of a pin", pin},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "support/input.h"
+#include "support/waiting.h"
 #include "support/window_search.h"
 
 #include "marking.h"
@@ -102,11 +104,16 @@ TEST_F(RegionCaptureAnnotation, BracketsAndTheWheelSetTheWidth) {
     EXPECT_TRUE(samePixels(copy(), expected));
 }
 
+// The key, Shift and the drag are given at the X level, in one order: Wine
+// sets its modifiers to X's own keyboard state whenever the pointer enters
+// one of its windows, so a Shift given through SendInput alone is let go by
+// the first move of the drag.
 TEST_F(RegionCaptureAnnotation, ShiftKeepsTheRectangleSquare) {
-    pressKey('R');
-    sendKey(VK_SHIFT, false);
-    dragMouse(POINT{270, 220}, POINT{349, 269});
-    sendKey(VK_SHIFT, true);
+    xdotool("key r keydown shift");
+    ASSERT_TRUE(waitUntil([] { return GetAsyncKeyState(VK_SHIFT) < 0; }, 5000)) << "Shift never went down";
+    dragMouse(POINT{270, 220}, POINT{349, 269}, Input::X);
+    xdotool("keyup shift");
+    ASSERT_TRUE(waitUntil([] { return GetAsyncKeyState(VK_SHIFT) >= 0; }, 5000)) << "Shift never came up";
     Image expected = pattern();
     paintRectangle(expected, POINT{270, 220}, POINT{349, 299});
     EXPECT_TRUE(samePixels(copy(), expected));

@@ -128,6 +128,27 @@ TEST(RegionCaptureHistoryBound, TrimmingAsEntriesAreFoundKeepsTheNewestThatFit) 
     }
 }
 
+TEST(RegionCaptureHistoryOrder, TheStripListsTheEntriesNewestFirst) {
+    const struct {
+        std::vector<ULONGLONG> found;
+        std::vector<ULONGLONG> shown;
+    } cases[] = {
+        {{}, {}},
+        {{7}, {7}},
+        {{1, 2, 3}, {3, 2, 1}},
+        {{3, 2, 1}, {3, 2, 1}},
+        {{2, 9, 1, 0x01DB000000000000ull, 5}, {0x01DB000000000000ull, 9, 5, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        std::vector<HistoryEntry> entries;
+        for (ULONGLONG stamp : c.found) entries.push_back(entry(stamp, 1));
+        sortNewestFirst(entries.data(), static_cast<int>(entries.size()));
+        std::vector<ULONGLONG> shown;
+        for (const HistoryEntry& e : entries) shown.push_back(e.stamp);
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 TEST(RegionCaptureHistoryOrder, EachRecallGoesOneEntryFurtherBack) {
     const HistoryEntry entries[] = {entry(30, 1), entry(10, 1), entry(50, 1), entry(20, 1)};
     const struct {

@@ -1,7 +1,8 @@
 // The history as a user and a script meet it: every picture that leaves the
 // tool is kept in %LOCALAPPDATA%\Zelvik\history, --last saves the newest
 // again, --no-history leaves no trace, H in the overlay brings back the last
-// regions, and a history that is damaged or cannot be written stops nothing.
+// regions, Shift+H shows its pictures to copy, pin, save or remove, and a
+// history that is damaged or cannot be written stops nothing.
 #include <algorithm>
 
 #include "base/texts.h"
@@ -10,6 +11,8 @@
 #include "output/history_entries.h"
 #include "output/image_encoding.h"
 #include "pin_ending.h"
+#include "save_dialog_driver.h"
+#include "scratch_folder.h"
 #include "support/window_search.h"
 #include "support/x_focus.h"
 #include "tool_run.h"
@@ -253,6 +256,172 @@ TEST_F(RegionCaptureKeptHistory, ACopiedOrPinnedSelectionIsKeptWithItsRegion) {
         EXPECT_TRUE(holdsPattern(imageFromBmpBytes(readFileBytes(historyFolder() + kept[0])), pattern_, SECOND));
         if (pin) endPinProcess(nullptr, pin);
     }
+}
+
+// On the 1024 × 768 screen the strip crosses the middle: its cells are 160
+// × 120 and 12 apart from x 12, y 324, the newest first; a click on the
+// second one.
+constexpr const char* CLICK_SECOND_CELL = "mousemove 264 384 click 1";
+// Not for xdotool: waits until the second cell is chosen (its white frame
+// shows), since a key sent after a click may reach the overlay first.
+constexpr const char* SECOND_CHOSEN = "second chosen";
+
+bool secondChosen() {
+    return waitUntil([] { return screenPixel(POINT{9 + 172, 330}) == RGB(255, 255, 255); });
+}
+
+// Shift+H, then waits until the strip shows: the newest picture, SECOND (50
+// × 40, small enough to show as it is), in the middle of the first cell,
+// inside the white frame of the chosen one. A click sent before the strip
+// shows could reach the overlay before Shift+H does.
+::testing::AssertionResult showStrip(const PatternWindow& pattern) {
+    // The strip of the tool before may still be on the X screen for a moment.
+    if (!waitUntil([] { return screenPixel(POINT{9, 330}) != RGB(255, 255, 255); }))
+        return ::testing::AssertionFailure() << "a strip is on the screen already";
+    xdotool("key shift+h");
+    const RECT newest = {12 + 55, 324 + 40, 12 + 55 + 50, 324 + 40 + 40};
+    Image shown;
+    if (waitUntil([&] {
+            return screenPixel(POINT{9, 330}) == RGB(255, 255, 255) && (shown = captureScreen(newest)) == pattern.picture(SECOND);
+        }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no strip with the newest picture: " << samePixels(shown, pattern.picture(SECOND)).message();
+}
+
+TEST_F(RegionCaptureKeptHistory, TheStripCopiesThePictureChosenByKeysOrMouseAndKeepsNoNewEntry) {
+    const RECT OWN = {210, 160, 230, 180};
+    const struct {
+        std::vector<std::string> steps;  // xdotool commands once the strip shows, one after another
+        RECT box;
+        size_t kept;
+    } cases[] = {
+        {{"key Return"}, SECOND, 2},
+        {{"key Right Return"}, FIRST, 2},
+        {{"key Right Right ctrl+c"}, FIRST, 2},
+        {{"key Right Left Return"}, SECOND, 2},
+        {{CLICK_SECOND_CELL, SECOND_CHOSEN, "key Return"}, FIRST, 2},
+        {{"mousemove 264 384 click --repeat 2 --delay 80 1"}, FIRST, 2},
+        // Delete removes the newest's file; the one before takes its place.
+        {{"key Delete Return"}, FIRST, 1},
+        // Esc or Shift+H again: back to choosing, the selection as it was; its copy is kept.
+        {{"key Escape Return"}, OWN, 3},
+        {{"key shift+h Return"}, OWN, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps.front() + " ... " + c.steps.back());
+        emptyHistory();
+        ASSERT_EQ(capture(FIRST), 0u);
+        ASSERT_EQ(capture(SECOND), 0u);
+        const std::vector<std::wstring> before = entries();
+        ASSERT_TRUE(setClipboardText(CLIPBOARD_BEFORE));
+        startTool("--region " + utf8(regionName(OWN)));
+        ASSERT_TRUE(hasXFocus(session_->overlay()));
+        ASSERT_TRUE(showStrip(pattern_));
+        for (const std::string& step : c.steps) {
+            if (step != SECOND_CHOSEN) xdotool(step);
+            else ASSERT_TRUE(secondChosen());
+        }
+        ASSERT_EQ(session_->waitForExit(), 0u);
+        EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, c.box));
+        const std::vector<std::wstring> kept = entries();
+        EXPECT_EQ(kept.size(), c.kept);
+        // The older entry stays; the removed one's file is gone.
+        if (c.kept == 1) EXPECT_EQ(kept, std::vector<std::wstring>{before[0]});
+    }
+}
+
+// The history as the strip's tests make it: FIRST, then SECOND; then the
+// overlay with a little selection of its own, and the strip over it.
+const RECT OWN_SELECTION = {210, 160, 230, 180};
+
+TEST_F(RegionCaptureKeptHistory, TheStripSkipsDamagedEntriesAndLeavesThemAlone) {
+    ASSERT_EQ(capture(FIRST), 0u);
+    ASSERT_EQ(capture(SECOND), 0u);
+    const std::wstring folder = historyFolder();
+    // Newer than both: each would show first.
+    const std::wstring damaged[] = {entryName(~0ull - 1, Box{1, 1, 11, 11}), entryName(~0ull - 2, Box{2, 2, 4, 4})};
+    ASSERT_TRUE(writeFileBytes(folder + damaged[0], "not a picture"));
+    ASSERT_TRUE(writeFileBytes(folder + damaged[1], entryBytes(2, 2).substr(0, 60)));
+    ASSERT_TRUE(CreateDirectoryW((folder + entryName(~0ull, Box{0, 0, 5, 5})).c_str(), nullptr));
+    startTool("--region " + utf8(regionName(OWN_SELECTION)));
+    ASSERT_TRUE(hasXFocus(session_->overlay()));
+    ASSERT_TRUE(showStrip(pattern_));
+    xdotool("key Right Return");
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, FIRST));
+    for (const std::wstring& name : damaged) EXPECT_TRUE(fileExists(folder + name)) << utf8(name);
+}
+
+TEST_F(RegionCaptureKeptHistory, TheStripPinsTheChosenPictureWhereItWasTaken) {
+    ASSERT_EQ(capture(FIRST), 0u);
+    ASSERT_EQ(capture(SECOND), 0u);
+    startTool("--region " + utf8(regionName(OWN_SELECTION)));
+    ASSERT_TRUE(hasXFocus(session_->overlay()));
+    ASSERT_TRUE(showStrip(pattern_));
+    xdotool("key Right F3");
+    ASSERT_EQ(session_->waitForExit(), 0u) << "the capture went on";
+    HWND pin = nullptr;
+    waitUntil([&] {
+        pin = findTopLevelWindow([](HWND w) { return windowClass(w) == "ZelvikPin" && IsWindowVisible(w); });
+        return pin != nullptr;
+    });
+    ASSERT_NE(pin, nullptr) << "no pin on the screen";
+    const HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, windowProcessId(pin));
+    // With the pattern gone, only the pin can show its pixels there.
+    ShowWindow(pattern_.hwnd(), SW_HIDE);
+    POINT origin = {0, 0};
+    ClientToScreen(pin, &origin);
+    EXPECT_EQ(origin.x, FIRST.left);
+    EXPECT_EQ(origin.y, FIRST.top);
+    const Image expected = pattern_.picture(FIRST);
+    Image shown;
+    EXPECT_TRUE(waitUntil([&] { return (shown = captureClient(pin)) == expected; }))
+        << samePixels(shown, expected).message();
+    EXPECT_EQ(entries().size(), 2u) << "a picture from the history was kept again";
+    endPinProcess(process, pin);
+    if (process) CloseHandle(process);
+}
+
+TEST_F(RegionCaptureKeptHistory, TheStripSavesTheChosenPictureAgainThroughTheSaveDialog) {
+    ScratchFolder folder(L"strip-save");
+    ASSERT_EQ(capture(FIRST), 0u);
+    ASSERT_EQ(capture(SECOND), 0u);
+    startTool("--region " + utf8(regionName(OWN_SELECTION)));
+    ASSERT_TRUE(hasXFocus(session_->overlay()));
+    ASSERT_TRUE(showStrip(pattern_));
+    xdotool("key Right");
+    ASSERT_TRUE(secondChosen());
+    const SaveDialog dialog = openSaveDialog(*session_);
+    ASSERT_TRUE(dialog.ready()) << "no Save dialog offering a name";
+    saveAs(dialog, folder / L"again.png");
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    EXPECT_TRUE(holdsPattern(imageFromFile(utf8(folder / L"again.png")), pattern_, FIRST));
+    EXPECT_EQ(entries().size(), 2u) << "a picture from the history was kept again";
+}
+
+// Adds the text a window gives, and a line's end, to the std::wstring at text.
+BOOL CALLBACK addWindowText(HWND window, LPARAM text) {
+    wchar_t given[1024] = L"";
+    DWORD_PTR ignored;
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(given), SMTO_NORMAL, 5000, &ignored);
+    *reinterpret_cast<std::wstring*>(text) += std::wstring(given) + L"\n";
+    return TRUE;
+}
+
+TEST_F(RegionCaptureKeptHistory, AnEmptyHistorySaysSoAndTheSelectionStays) {
+    startTool("--region " + utf8(regionName(OWN_SELECTION)));
+    ASSERT_TRUE(hasXFocus(session_->overlay()));
+    xdotool("key shift+h");
+    const HWND box = session_->waitForMessageBox();
+    ASSERT_NE(box, nullptr) << "nothing said";
+    std::wstring said;
+    EnumChildWindows(box, addWindowText, reinterpret_cast<LPARAM>(&said));
+    EXPECT_NE(said.find(texts().historyEmpty), std::wstring::npos) << utf8(said);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(waitUntil([&] { return session_->overlayHasKeyboard(); }));
+    pressKey(VK_RETURN);
+    ASSERT_EQ(session_->waitForExit(), 0u);
+    EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, OWN_SELECTION));
 }
 
 }  // namespace

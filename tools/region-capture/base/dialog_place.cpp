@@ -1,15 +1,12 @@
 #include "base/dialog_place.h"
 
-#include "base/geometry.h"
+#include "base/monitor_info.h"
 
 void placeDialogOver(HWND dialog, const RECT& over) {
     RECT now;
     if (!GetWindowRect(dialog, &now)) return;
-    const POINT centre = {(over.left + over.right) / 2, (over.top + over.bottom) / 2};
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromPoint(centre, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
+    const Point centre = {(over.left + over.right) / 2, (over.top + over.bottom) / 2};
+    const RECT work = monitorInfoAt(centre).rcWork;
     const Box size{0, 0, now.right - now.left, now.bottom - now.top};
     const Box placed = movedWithin(size, centre.x - size.right / 2, centre.y - size.bottom / 2,
                                    Box{work.left, work.top, work.right, work.bottom});

@@ -18,6 +18,8 @@ alignas(1) const KeyRow CHOOSING_KEYS[] = {
     {'S', PLAIN, 0, C(KeyCommand::LongCapture)},
     // The last capture's region; again, the one before.
     {'H', PLAIN, 0, C(KeyCommand::Recall)},
+    // The history's pictures; again, back to choosing (the strip's own keys).
+    {'H', SHIFT, 0, C(KeyCommand::History)},
     {VK_ESCAPE, ANY_MODS, 0, C(KeyCommand::Cancel)},
     {VK_LEFT, ANY_CTRL, STEP(-1, 0), C(KeyCommand::Move)},
     {VK_RIGHT, ANY_CTRL, STEP(1, 0), C(KeyCommand::Move)},
@@ -33,8 +35,25 @@ alignas(1) const KeyRow CHOOSING_KEYS[] = {
     {},
 };
 
-KeyAction actionForKey(unsigned virtualKey, bool ctrl, bool shift) {
-    const KeyRow* row = findKey(CHOOSING_KEYS, virtualKey, heldMods(ctrl, shift));
+alignas(1) const KeyRow STRIP_KEYS[] = {
+    {VK_RETURN, ANY_MODS, 0, C(KeyCommand::Copy)},
+    {'C', CTRL | ANY_SHIFT, 0, C(KeyCommand::Copy)},
+    {'S', CTRL | ANY_SHIFT, 0, C(KeyCommand::Save)},
+    {VK_F3, ANY_MODS, 0, C(KeyCommand::Pin)},
+    {VK_DELETE, ANY_MODS, 0, C(KeyCommand::Remove)},
+    // Esc, or the key that showed the strip: back to choosing.
+    {VK_ESCAPE, ANY_MODS, 0, C(KeyCommand::Cancel)},
+    {'H', SHIFT, 0, C(KeyCommand::Cancel)},
+    // Left and Up choose the newer picture, Right and Down the older.
+    {VK_LEFT, ANY_MODS, STEP(-1, 0), C(KeyCommand::Move)},
+    {VK_RIGHT, ANY_MODS, STEP(1, 0), C(KeyCommand::Move)},
+    {VK_UP, ANY_MODS, STEP(0, -1), C(KeyCommand::Move)},
+    {VK_DOWN, ANY_MODS, STEP(0, 1), C(KeyCommand::Move)},
+    {},
+};
+
+KeyAction actionForKey(unsigned virtualKey, bool ctrl, bool shift, const KeyRow* table) {
+    const KeyRow* row = findKey(table, virtualKey, heldMods(ctrl, shift));
     if (!row) return KeyAction{KeyCommand::None, 0, 0};
     return KeyAction{static_cast<KeyCommand>(row->action), stepOf(row->detail), stepOf(row->detail >> 2u)};
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/monitor_info.h"
 #include "base/rect_conversion.h"
 #include "win32/entry_point.h"
 #include "win32/gdi.h"
@@ -33,12 +34,10 @@ int monitorDpiAt(Point screenPoint) {
     static int lastDpi;  // read only inside lastMonitor, which is empty until it is set
     if (lastMonitor.contains(screenPoint)) return lastDpi;
     const POINT point = {screenPoint.x, screenPoint.y};
-    const HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
     UINT x = 0, y = 0;
-    if (FAILED(getDpiForMonitor(monitor, EFFECTIVE_DPI, &x, &y)) || !x) return 96;
-    MONITORINFO info = {};
-    info.cbSize = sizeof info;
-    lastMonitor = GetMonitorInfoW(monitor, &info) ? boxOf(info.rcMonitor) : Box{0, 0, 0, 0};
+    if (FAILED(getDpiForMonitor(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), EFFECTIVE_DPI, &x, &y)) || !x)
+        return 96;
+    lastMonitor = boxOf(monitorInfoAt(screenPoint).rcMonitor);
     lastDpi = static_cast<int>(x);
     return lastDpi;
 }

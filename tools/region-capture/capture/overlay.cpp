@@ -9,6 +9,7 @@
 #include "capture/magnifier_layout.h"
 #include "capture/monitor_dpi.h"
 #include "pin/pin_handover.h"
+#include "base/monitor_info.h"
 #include "base/rect_conversion.h"
 #include "output/save_dialog.h"
 #include "output/saving.h"
@@ -103,6 +104,7 @@ int Overlay::run() {
 }
 
 LRESULT Overlay::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (strip_.isOpen() && stripInput(message, wParam, lParam)) return 0;
     switch (message) {
     case WM_MOUSEMOVE: onMouseMove(pointOf(lParam)); return 0;
     case WM_LBUTTONDOWN: onButtonDown(pointOf(lParam)); return 0;
@@ -225,6 +227,7 @@ void Overlay::onKeyDown(unsigned virtualKey) {
         break;
     case KeyCommand::LongCapture: longCapture(); break;
     case KeyCommand::Recall: recall(); break;
+    case KeyCommand::History: toggleStrip(); break;
     case KeyCommand::Move:
         if (selection_.phase() == Phase::Selected) {
             selection_.moveBy(action.dx, action.dy);
@@ -276,6 +279,7 @@ void Overlay::onPaint() {
     GetUpdateRgn(window_, update.get(), FALSE);
     const PaintScope paint(window_);
     painter_.paint(shown_, editing_, update.get(), paint.dc());
+    if (strip_.isOpen()) strip_.paint(paint.dc());
 }
 
 // Kept out of line: copied into its callers it makes the tool larger.
@@ -299,6 +303,8 @@ __attribute__((noinline)) Scene Overlay::currentScene() {
 }
 
 void Overlay::refresh() {
+    // The strip covers the scene until it closes; then the scene catches up.
+    if (strip_.isOpen()) return;
     // The input method has the keys only while a text is typed; otherwise
     // the tool's letters would start a composition.
     if (editing_.typing() != inputMethodAllowed_) {
@@ -334,7 +340,7 @@ void Overlay::refresh() {
 
 // Out of line: copied into its callers it makes the tool larger.
 __attribute__((noinline)) bool Overlay::chosen() {
-    if (selection_.phase() == Phase::Selected) return true;
+    if (strip_.isOpen() ? strip_.readChosen() : selection_.phase() == Phase::Selected) return true;
     MessageBeep(MB_OK);
     return false;
 }
@@ -345,20 +351,23 @@ void Overlay::take() {
         if (saveTo(settings_.savePath)) finish(EXIT_TAKEN);
         return;
     }
-    editing_.finishText();
-    if (reportCopy(window_, copyToClipboard(window_, editing_.picture(), selection_.box()))) finish(EXIT_TAKEN);
+    Box box;
+    const Picture& picture = taken(box);
+    if (reportCopy(window_, copyToClipboard(window_, picture, box))) finish(EXIT_TAKEN);
 }
 
 void Overlay::saveWithDialog() {
     if (!chosen()) return;
-    const RECT over = rectOf(canvasToScreen(selection_.box(), virtualScreen_));
+    // Over the strip, or over the selection.
+    const RECT over = rectOf(canvasToScreen(strip_.isOpen() ? strip_.band() : selection_.box(), virtualScreen_));
     const WideText path = askSavePath(window_, &over);
     if (path.length() && saveTo(path.text())) finish(EXIT_TAKEN);
 }
 
 bool Overlay::saveTo(const wchar_t* path) {
-    editing_.finishText();
-    const DWORD error = savePicture(editing_.picture(), selection_.box(), path, settings_.jpegQuality);
+    Box box;
+    const Picture& picture = taken(box);
+    const DWORD error = savePicture(picture, box, path, settings_.jpegQuality);
     if (!error) return true;
     WideText text = saveFailureText(path, error);
     // A script that named the file hears why from the caller and gets the code;
@@ -397,12 +406,12 @@ void Overlay::perform(EditorRequest request) {
 
 void Overlay::pin() {
     if (!chosen()) return;
-    editing_.finishText();
     // The pin lives in a process of its own, so that this one ends now and
-    // whoever waits for it goes on.
-    const Box box = selection_.box();
-    const Point place{box.left + virtualScreen_.left, box.top + virtualScreen_.top};
-    if (pinBox(window_, editing_.picture(), box, place)) finish(EXIT_TAKEN);
+    // whoever waits for it goes on. It shows where the picture was taken.
+    Box box;
+    const Picture& picture = taken(box);
+    const Box region = strip_.isOpen() ? strip_.chosenRegion() : canvasToScreen(box, virtualScreen_);
+    if (pinBox(window_, picture, box, Point{region.left, region.top})) finish(EXIT_TAKEN);
 }
 
 void Overlay::longCapture() {
@@ -442,15 +451,16 @@ __attribute__((noinline)) void Overlay::finish(int exitCode) {
 }
 
 void Overlay::keepTaken() {
-    // A colour picked ends with 0 too, but only while choosing.
-    if (exitCode_ == EXIT_TAKEN && selection_.phase() == Phase::Selected)
+    // A colour picked ends with 0 too, but only while choosing; a picture
+    // taken from the strip is in the history already.
+    if (exitCode_ == EXIT_TAKEN && selection_.phase() == Phase::Selected && !strip_.isOpen())
         keepInHistory(editing_.picture(), selection_.box(), canvasToScreen(selection_.box(), virtualScreen_));
 }
 
 // Kept out of line: copied into its caller it makes the tool larger.
 __attribute__((noinline)) void Overlay::recall() {
     Box region;
-    if (!historyRegionBefore(recalled_, region)) return;
+    if (!strip_.recall(region)) return;
     // Marks belong to the selection they were drawn on.
     editing_.startOver();
     selection_.select(screenToCanvas(region, virtualScreen_));
@@ -467,4 +477,65 @@ void Overlay::comeForward() {
     const HWND front = GetLastActivePopup(window_);
     SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetForegroundWindow(front ? front : window_);
+}
+
+const Picture& Overlay::taken(Box& box) {
+    if (strip_.isOpen()) {
+        const Picture& picture = strip_.picture();
+        box = Box{0, 0, picture.width(), picture.height()};
+        return picture;
+    }
+    editing_.finishText();
+    box = selection_.box();
+    return editing_.picture();
+}
+
+void Overlay::toggleStrip() {
+    if (strip_.isOpen()) {
+        // The scene shows again where the strip was, once, and catches up.
+        strip_.close();
+        InvalidateRect(window_, nullptr, FALSE);
+        refresh();
+        return;
+    }
+    const Point screen{pointer_.x + virtualScreen_.left, pointer_.y + virtualScreen_.top};
+    if (strip_.open(screenToCanvas(boxOf(monitorInfoAt(screen).rcMonitor), virtualScreen_))) paintStrip();
+    else showMessage(texts().historyEmpty, MB_ICONINFORMATION);
+}
+
+bool Overlay::stripInput(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    // A click chooses a picture, a double-click copies it.
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (!strip_.chooseAt(pointOf(lParam))) return true;
+        if (message == WM_LBUTTONDOWN) break;
+        take();
+        return true;
+    case WM_RBUTTONUP: toggleStrip(); return true;
+    case WM_KEYDOWN: {
+        const KeyAction action = actionForKey(static_cast<unsigned>(wParam), ctrlDown(), shiftDown(), STRIP_KEYS);
+        switch (action.command) {
+        case KeyCommand::Move: strip_.step(action.dx + action.dy); break;
+        case KeyCommand::Remove: strip_.removeChosen(); break;
+        case KeyCommand::Copy: take(); return true;
+        case KeyCommand::Save: saveWithDialog(); return true;
+        case KeyCommand::Pin: pin(); return true;
+        case KeyCommand::Cancel: toggleStrip(); return true;
+        default: return true;
+        }
+        break;
+    }
+    // The wheel would change the marks' width unseen.
+    case WM_MOUSEWHEEL: return true;
+    default: return false;
+    }
+    paintStrip();
+    return true;
+}
+
+// Kept out of line: copied into its callers it makes the tool larger.
+__attribute__((noinline)) void Overlay::paintStrip() {
+    const WindowDc dc(window_);
+    strip_.paint(dc.get());
 }

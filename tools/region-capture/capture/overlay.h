@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "base/exit_codes.h"
+#include "capture/history_strip.h"
 #include "capture/scene.h"
 #include "capture/scene_painting.h"
 #include "edit/overlay_editing.h"
@@ -80,6 +81,14 @@ private:
     // H: the region of the last capture, or of the one before the last recalled.
     void recall();
     void showMessage(const wchar_t* text, UINT icon);
+    // Shift+H: the history's strip over the monitor under the pointer; again, back to choosing.
+    void toggleStrip();
+    // While the strip shows, the keys and the mouse are its own: true when it took the message.
+    bool stripInput(UINT message, WPARAM wParam, LPARAM lParam);
+    void paintStrip();
+    // What copy, save and pin take: the history's picture chosen in the
+    // strip, or the selection as drawn; box is its part to take.
+    const Picture& taken(Box& box);
 
     Point clampedToCanvas(Point p) const;
     Box hoveredWindow() const;
@@ -100,8 +109,8 @@ private:
     OverlayEditing editing_;
     Point pointer_{0, 0};
     bool takeOnRelease_ = false;
-    HistoryStamp recalled_ = ~0ull;  // the history entry whose region H brought back last
     bool inputMethodAllowed_ = false;
+    HistoryStrip strip_{};  // zeroed: closed
     UniqueWindow owner_;  // hidden: keeps the overlay off the taskbar
     HWND window_ = nullptr;
     int exitCode_ = EXIT_CANCELLED;

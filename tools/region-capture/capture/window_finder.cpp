@@ -1,5 +1,6 @@
 #include "capture/window_finder.h"
 
+#include "base/monitor_info.h"
 #include "base/rect_conversion.h"
 #include "win32/entry_point.h"
 
@@ -70,9 +71,5 @@ Box WindowFinder::boxAt(Point screenPoint, bool children) const {
         }
         return windowBox(found);
     }
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    const POINT point = {screenPoint.x, screenPoint.y};
-    if (GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &monitor)) return boxOf(monitor.rcMonitor);
-    return Box{0, 0, 0, 0};
+    return boxOf(monitorInfoAt(screenPoint).rcMonitor);
 }

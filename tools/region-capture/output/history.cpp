@@ -15,13 +15,8 @@ namespace {
 
 bool historyOff = false;
 
-// A path in the history's folder: the folder, then an entry's name.
-struct HistoryPath {
-    wchar_t text[MAX_PATH + 32 + HISTORY_NAME_ROOM];
-    wchar_t* name;
-};
+}  // namespace
 
-// The folder, made where it is missing; false where the shell names none.
 __attribute__((noinline)) bool historyFolder(HistoryPath& path) {
     if (!knownFolder(CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, path.text)) return false;
     lstrcatW(path.text, L"\\Zelvik");
@@ -33,12 +28,6 @@ __attribute__((noinline)) bool historyFolder(HistoryPath& path) {
     return true;
 }
 
-// Room for the bound's entries and the one found next.
-using HistoryList = HistoryEntry[HISTORY_MAX_ENTRIES + 1];
-
-// The entries of the history in path's folder (historyFolder) into list;
-// returns how many. The oldest entries beyond the bound are removed on the
-// way; foreign files are left out, and left alone.
 __attribute__((noinline)) int listHistory(HistoryPath& path, HistoryList& list) {
     int count = 0;
     WIN32_FIND_DATAW found;
@@ -75,8 +64,6 @@ __attribute__((noinline)) bool readHistoryPicture(const wchar_t* path, Picture& 
                                                               data + BMP_HEADERS_SIZE, info, DIB_RGB_COLORS) == height;
 }
 
-}  // namespace
-
 void turnHistoryOff() { historyOff = true; }
 
 __attribute__((noinline)) void keepInHistory(const Picture& picture, const Box& box, const Box& region) {
@@ -90,26 +77,18 @@ __attribute__((noinline)) void keepInHistory(const Picture& picture, const Box& 
     if (!savePicture(picture, box, path.text, 0)) listHistory(path, list);
 }
 
-bool historyRegionBefore(HistoryStamp& stamp, Box& region) {
-    HistoryPath path;
-    HistoryList list;
-    if (!historyFolder(path)) return false;
-    const int newest = newestHistoryEntryBefore(list, listHistory(path, list), stamp);
-    if (newest < 0) return false;
-    stamp = list[newest].stamp;
-    region = list[newest].region;
-    return true;
+__attribute__((noinline)) int sortedHistory(HistoryPath& path, HistoryList& list) {
+    const int count = historyFolder(path) ? listHistory(path, list) : 0;
+    sortNewestFirst(list, count);
+    return count;
 }
 
 __attribute__((noinline)) bool loadNewestFromHistory(Picture& picture, void (*damaged)(const wchar_t* path)) {
     HistoryPath path;
     HistoryList list;
-    if (!historyFolder(path)) return false;
-    const int count = listHistory(path, list);
-    HistoryStamp stamp = ~0ull;
-    for (int newest; (newest = newestHistoryEntryBefore(list, count, stamp)) >= 0;) {
-        stamp = list[newest].stamp;
-        historyName(list[newest], path.name);
+    const int count = sortedHistory(path, list);
+    for (int i = 0; i < count; ++i) {
+        historyName(list[i], path.name);
         if (readHistoryPicture(path.text, picture)) return true;
         damaged(path.text);
     }

@@ -53,6 +53,16 @@ int newestHistoryEntryBefore(const HistoryEntry* entries, int count, HistoryStam
     return newest;
 }
 
+void sortNewestFirst(HistoryEntry* entries, int count) {
+    for (int i = 0; i < count; ++i) {
+        // Among those left, the newest comes next (one stamped ~0 stays where it is).
+        const int newest = i + larger(0, newestHistoryEntryBefore(entries + i, count - i, ~0ull));
+        const HistoryEntry next = entries[newest];
+        entries[newest] = entries[i];
+        entries[i] = next;
+    }
+}
+
 bool isHistoryPicture(const BYTE* data, DWORD size) {
     if (size < BMP_HEADERS_SIZE) return false;
     int width, height;

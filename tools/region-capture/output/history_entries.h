@@ -37,6 +37,9 @@ bool readHistoryName(const wchar_t* name, HistoryEntry& entry);
 int historyEntryBeyondBound(const HistoryEntry* entries, int count);
 // The newest entry older than stamp; -1 when there is none.
 int newestHistoryEntryBefore(const HistoryEntry* entries, int count, HistoryStamp stamp);
+// Puts the entries in order, newest first (one stamped ~0, which no entry
+// is before, may come later).
+void sortNewestFirst(HistoryEntry* entries, int count);
 // Whether the bytes are a picture as the history writes it (a BMP file as
 // encodeBmpFile writes it, nothing after): false for a damaged or foreign
 // file. Its rows then begin at BMP_HEADERS_SIZE.

@@ -18,8 +18,9 @@ TEST(RegionCaptureSelection, GripsAroundABox) {
         {{100, 100}, Grip::TopLeft},     {{97, 97}, Grip::TopLeft},      {{150, 100}, Grip::Top},
         {{199, 100}, Grip::TopRight},    {{203, 96}, Grip::TopRight},    {{199, 120}, Grip::Right},
         {{199, 149}, Grip::BottomRight}, {{150, 152}, Grip::Bottom},     {{100, 149}, Grip::BottomLeft},
-        {{96, 120}, Grip::Left},         {{150, 120}, Grip::Inside},     {{95, 120}, Grip::Outside},
-        {{150, 154}, Grip::Outside},     {{300, 300}, Grip::Outside},
+        {{96, 120}, Grip::Left},         {{150, 120}, Grip::Inside},     {{93, 120}, Grip::Left},
+        {{92, 120}, Grip::Outside},      {{150, 156}, Grip::Bottom},     {{150, 157}, Grip::Outside},
+        {{206, 156}, Grip::BottomRight}, {{300, 300}, Grip::Outside},
     };
     for (const auto& c : cases) EXPECT_EQ(gripAt(box, c.p), c.expected) << c.p.x << "," << c.p.y;
 }
@@ -29,6 +30,18 @@ TEST(RegionCaptureSelection, ASmallBoxIsMovedFromInsideAndResizedFromOutside) {
     EXPECT_EQ(gripAt(box, Point{101, 101}), Grip::Inside);
     EXPECT_EQ(gripAt(box, Point{98, 101}), Grip::TopLeft);  // near two edges at once
     EXPECT_EQ(gripAt(box, Point{106, 106}), Grip::BottomRight);
+}
+
+// The grips reach with the selection's DPI: twice as far at 200 %.
+TEST(RegionCaptureSelection, GripsReachFartherAtAHigherDpi) {
+    const Box box{100, 100, 200, 150};
+    EXPECT_EQ(gripAt(box, Point{88, 120}), Grip::Outside);
+    EXPECT_EQ(gripAt(box, Point{88, 120}, scaled(GRIP_REACH, 192)), Grip::Left);
+    Selection selection(CANVAS);
+    selection.select(box);
+    selection.setGripReach(scaled(GRIP_REACH, 192));
+    selection.press(Point{88, 120});
+    EXPECT_EQ(selection.phase(), Phase::Resizing);
 }
 
 TEST(RegionCaptureSelection, DraggingAGripMovesOnlyItsEdgesAndMayCrossOver) {

@@ -56,6 +56,43 @@ TEST(RegionCaptureAnyColour, ASelectedMarkTakesItAsOneStepOfUndo) {
     EXPECT_EQ(list.at(0).colour, PALETTE[0]);
 }
 
+// The quick palette's colours: newest first, each once, the oldest going
+// once eight are kept; at the start the toolbar's six in its order.
+TEST(RegionCaptureRecentColours, NewestFirstEachOnceAndTheOldestGoes) {
+    const COLORREF red = PALETTE[0], yellow = PALETTE[1], green = PALETTE[2], blue = PALETTE[3], black = PALETTE[4],
+                   white = PALETTE[5], a = RGB(1, 2, 3), b = RGB(4, 5, 6), c = RGB(7, 8, 9);
+    const struct {
+        COLORREF added;  // CLR_INVALID: nothing, the start
+        std::vector<COLORREF> expected;
+    } steps[] = {
+        {CLR_INVALID, {red, yellow, green, blue, black, white}},
+        {green, {green, red, yellow, blue, black, white}},
+        {a, {a, green, red, yellow, blue, black, white}},
+        {b, {b, a, green, red, yellow, blue, black, white}},
+        {c, {c, b, a, green, red, yellow, blue, black}},
+        {red, {red, c, b, a, green, yellow, blue, black}},
+        {red, {red, c, b, a, green, yellow, blue, black}},
+    };
+    RecentColours recent;
+    for (const auto& step : steps) {
+        if (step.added != CLR_INVALID) recent.add(step.added);
+        std::vector<COLORREF> now;
+        for (int i = 0; i < recent.count(); ++i) now.push_back(recent.at(i));
+        EXPECT_EQ(now, step.expected) << "after adding " << std::hex << step.added;
+    }
+}
+
+// Every way of choosing a colour makes it the newest: a palette colour and any colour.
+TEST(RegionCaptureRecentColours, ChoosingAColourMakesItTheNewest) {
+    AnnotationList list;
+    Editor editor{list};
+    editor.chooseColour(3);
+    EXPECT_EQ(editor.recent().at(0), PALETTE[3]);
+    editor.chooseCustomColour(RGB(18, 52, 86));
+    EXPECT_EQ(editor.recent().at(0), RGB(18, 52, 86));
+    EXPECT_EQ(editor.recent().at(1), PALETTE[3]);
+}
+
 TEST(RegionCaptureSizeBubble, BesideThePointerAndWhollyOnTheCanvas) {
     const Box canvas{0, 0, 1024, 768};
     const SIZE number = {14, 13};

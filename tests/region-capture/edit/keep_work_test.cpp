@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "marking.h"
+#include "quick_palette_driver.h"
 #include "win32/gdi.h"
 
 #include "edit/annotation_painting.h"
@@ -43,6 +44,10 @@ TEST_F(RegionCaptureKeepsWork, CWithASelectionNeitherEndsTheToolNorCopiesAColour
     ASSERT_NO_FATAL_FAILURE(startAndMark());
     moveMouseTo(POINT{333, 277});
     pressKey('C');
+    // It opens the quick palette, which Esc closes with nothing changed.
+    ASSERT_TRUE(waitUntil([] { return quick_palette::openMenu() != nullptr; })) << "no quick palette";
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(quick_palette::waitUntilClosed());
     EXPECT_TRUE(samePixels(copy(), markedPattern()));
 }
 

@@ -1,6 +1,7 @@
 #include "capture_fixture.h"
 
 #include "marking.h"
+#include "quick_palette_driver.h"
 
 #include "edit/toolbar_layout.h"
 #include "win32/gdi.h"
@@ -26,6 +27,19 @@ protected:
         pressKey('R');
         dragMouse(FROM, TO);
         pressKey(VK_ESCAPE);  // the tool down: presses take hold of marks
+        // Input through X may overtake these keys: the mark is drawn and the
+        // rectangle's button no longer lit before a test goes on.
+        const RECT rectangle = buttonRect(0);
+        ASSERT_TRUE(waitUntil([&] {
+            return screenPixel(ON_EDGE) == RGB(255, 0, 0) &&
+                   screenPixel(POINT{rectangle.left + 1, rectangle.top + 1}) != RGB(0x00, 0x78, 0xD7);
+        })) << "the rectangle is not drawn or its tool not put down";
+    }
+    // Clicks the mark through X and waits for its handles: xdotool returns
+    // before its input is done, and the next move must not overtake it.
+    static void selectMarkWithX() {
+        ASSERT_NO_FATAL_FAILURE(quick_palette::clickWithX(ON_EDGE));
+        ASSERT_TRUE(waitUntil([] { return screenPixel(FROM) == RGB(255, 255, 255); })) << "the mark is not selected";
     }
     Image copy() {
         pressKey(VK_RETURN);
@@ -73,6 +87,16 @@ TEST_F(RegionCaptureMarkEditing, DraggingTheSelectedMarksCornerResizesIt) {
     EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, POINT{349, 299})));
 }
 
+// A handle is a target hit at the first try: a press 6 pixels off the
+// corner, either way, takes it.
+TEST_F(RegionCaptureMarkEditing, AHandleIsTakenFromAFewPixelsOffItsCorner) {
+    ASSERT_NO_FATAL_FAILURE(selectMarkWithX());
+    dragMouse(POINT{TO.x + 6, TO.y + 6}, POINT{355, 305}, Input::X);
+    // The handle follows to the new corner before the copy is asked for.
+    ASSERT_TRUE(waitUntil([] { return screenPixel(POINT{355, 305}) == RGB(255, 255, 255); })) << "the corner did not follow";
+    EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, POINT{355, 305})));
+}
+
 TEST_F(RegionCaptureMarkEditing, DeleteRemovesTheSelectedMarkOnly) {
     pressKey('R');
     dragMouse(POINT{360, 300}, POINT{420, 330});
@@ -90,6 +114,39 @@ TEST_F(RegionCaptureMarkEditing, AColourAndAWidthChosenApplyToTheSelectedMarkSte
     pressKey(VK_OEM_6);
     pressChord(VK_CONTROL, 'Z');
     EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, TO, START_WIDTH + 1, rgbOf(PALETTE[3]))));
+}
+
+// A mark without handles of its own, a pen stroke, shows white handles at
+// its bounds' corners once selected.
+TEST_F(RegionCaptureMarkEditing, ASelectedStrokeShowsHandlesAtItsCorners) {
+    xdotool("key p");
+    dragMouse(POINT{360, 300}, POINT{420, 330}, Input::X);
+    xdotool("key Escape");
+    const RECT around{340, 280, 440, 350};
+    const auto whitePixels = [&] {
+        const Image shown = captureScreen(around);
+        int white = 0;
+        for (uint32_t pixel : shown.pixels) white += pixel == 0xFFFFFF;
+        return white;
+    };
+    ASSERT_TRUE(waitUntil([&] { return screenPixel(POINT{390, 315}) == PALETTE[0]; })) << "no stroke";
+    const int before = whitePixels();
+    ASSERT_NO_FATAL_FAILURE(quick_palette::clickWithX(POINT{390, 315}));
+    // Four handles, each white inside a dark rim.
+    EXPECT_TRUE(waitUntil([&] { return whitePixels() >= before + 4 * 25; })) << whitePixels() - before;
+}
+
+// A colour from the quick palette applies to the selected mark as the
+// toolbar's swatches do: one step, which one undo takes back.
+TEST_F(RegionCaptureMarkEditing, AQuickPaletteColourAppliesToTheSelectedMarkAsOneStep) {
+    ASSERT_NO_FATAL_FAILURE(selectMarkWithX());
+    const HWND menu = quick_palette::openAt(POINT{400, 240}, PALETTE[0]);
+    ASSERT_NE(menu, nullptr) << "no quick palette";
+    ASSERT_NO_FATAL_FAILURE(quick_palette::pick(menu, PALETTE[1]));
+    ASSERT_TRUE(waitUntil([&] { return screenPixel(ON_EDGE) == PALETTE[1]; })) << "the mark kept its colour";
+    xdotool("key ctrl+z");
+    ASSERT_TRUE(waitUntil([&] { return screenPixel(ON_EDGE) == PALETTE[0]; })) << "undo left the new colour";
+    EXPECT_TRUE(samePixels(copy(), withRectangle(FROM, TO)));
 }
 
 // Turned on the selected mark, a run of the wheel's notches (each seen

@@ -8,7 +8,9 @@ namespace {
 
 const Box CANVAS{0, 0, 1024, 768};
 
-TEST(RegionCaptureToolbar, BesideTheSelectionWhereThereIsRoomInsideOtherwise) {
+// Below, above, or beside the selection, clear of its grips, wherever the
+// canvas has room outside it; inside its bottom edge only where it has none.
+TEST(RegionCaptureToolbar, OffTheSelectionWhereThereIsRoomInsideOtherwise) {
     const struct {
         const char* where;
         Box selection;
@@ -18,27 +20,36 @@ TEST(RegionCaptureToolbar, BesideTheSelectionWhereThereIsRoomInsideOtherwise) {
         {"no room below", {300, 400, 900, 740}, 96},
         {"whole screen", {0, 0, 1024, 768}, 96},
         {"narrow at the left edge", {0, 300, 40, 340}, 96},
-        {"room below at 150 %", {100, 100, 700, 400}, 144},
+        {"room below at 125 %", {100, 100, 700, 400}, 120},
+        {"as tall as the screen, room right", {20, 0, 200, 768}, 96},
+        {"as tall as the screen, room left", {830, 0, 1000, 768}, 96},
+        {"as tall as the screen, no room beside", {300, 0, 500, 768}, 96},
     };
     for (const auto& c : cases) {
         const Box bar = toolbarPlacement(c.selection, CANVAS, c.dpi);
         SCOPED_TRACE(c.where);
         EXPECT_EQ(intersection(bar, CANVAS), bar) << bar;
-        const bool outside = bar.top >= c.selection.bottom || bar.bottom <= c.selection.top;
-        const bool roomOutside = c.selection.bottom + bar.height() + 10 <= CANVAS.bottom ||
-                                 c.selection.top - bar.height() - 10 >= CANVAS.top;
+        const bool outside = intersection(bar, c.selection).empty();
+        const int reach = bar.height() + 10, wide = bar.width() + 10;
+        const bool roomOutside = c.selection.bottom + reach <= CANVAS.bottom || c.selection.top - reach >= CANVAS.top ||
+                                 c.selection.right + wide <= CANVAS.right || c.selection.left - wide >= CANVAS.left;
         EXPECT_EQ(outside, roomOutside) << bar;
+        // Else over the selection's bottom edge, on the canvas.
         if (!outside) {
-            EXPECT_EQ(intersection(bar, c.selection), bar) << bar;
+            EXPECT_GE(bar.top, c.selection.top) << bar;
+            EXPECT_LE(bar.bottom, c.selection.bottom) << bar;
         }
-        // Clear of the grips, which reach 5 pixels past the selection.
+        // Clear of the grips, which take hold 7 pixels past the selection.
         if (outside) {
-            EXPECT_TRUE(intersection(bar, grown(c.selection, 5)).empty()) << bar;
+            EXPECT_TRUE(intersection(bar, grown(c.selection, 8)).empty()) << bar;
         }
     }
     const Box bar = toolbarPlacement(Box{300, 100, 900, 400}, CANVAS, 96);
     EXPECT_EQ(bar.right, 900);  // right-aligned with the selection
     EXPECT_EQ(toolbarPlacement(Box{100, 100, 700, 400}, CANVAS, 192).width(), 2 * bar.width());
+    // Buttons a hand hits at the first try: 36 pixels at 96 DPI.
+    EXPECT_EQ(toolbarButtonBox(bar, 0, 96).height(), 36);
+    EXPECT_EQ(toolbarButtonBox(bar, 0, 96).width(), 36);
 }
 
 TEST(RegionCaptureToolbar, EveryButtonIsFoundWhereItIsAndTheGapsHoldNone) {

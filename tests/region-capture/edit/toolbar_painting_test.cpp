@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int WIDTH = 700, HEIGHT = 120;
+constexpr int WIDTH = 900, HEIGHT = 120;
 constexpr unsigned GROUND = 0x123456;
 
 // The strip as the build embeds it: the BMP file without its file header.
@@ -31,7 +31,7 @@ struct RegionCaptureToolbarPainting : ::testing::Test {
         ASSERT_TRUE(target.create(WIDTH, HEIGHT));
         for (int y = 0; y < HEIGHT; ++y)
             for (int x = 0; x < WIDTH; ++x) target.row(y)[x] = GROUND;
-        bar = toolbarPlacement(Box{100, 10, 690, 60}, Box{0, 0, WIDTH, HEIGHT}, 96);
+        bar = toolbarPlacement(Box{100, 10, 890, 60}, Box{0, 0, WIDTH, HEIGHT}, 96);
     }
     unsigned at(Point p) const { return target.row(p.y)[p.x] & 0xFFFFFF; }
     static Point centre(const Box& box) { return Point{(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }

@@ -6,7 +6,7 @@ Picture::~Picture() {
     if (original_) SelectObject(dc_.get(), original_);
 }
 
-bool Picture::create(int width, int height) {
+HBITMAP createPixels(int width, int height, unsigned** pixels) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -14,13 +14,18 @@ bool Picture::create(int width, int height) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
+    *pixels = nullptr;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(pixels), nullptr, 0);
+}
+
+bool Picture::create(int width, int height) {
+    unsigned* bits = nullptr;
     dc_.reset(CreateCompatibleDC(nullptr));
     if (!dc_) return false;
-    bitmap_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bitmap_.reset(createPixels(width, height, &bits));
     if (!bitmap_ || !bits) return false;
     original_ = SelectObject(dc_.get(), bitmap_.get());
-    pixels_ = static_cast<unsigned*>(bits);
+    pixels_ = bits;
     width_ = width;
     height_ = height;
     return true;

@@ -4,6 +4,9 @@
 #include "base/geometry.h"
 #include "win32/gdi.h"
 
+// A 32-bit top-down DIB section; pixels gets its first row (null on failure).
+HBITMAP createPixels(int width, int height, unsigned** pixels);
+
 // A 32-bit top-down DIB section selected into its own memory DC, so that
 // both GDI and plain loops can work on its pixels.
 class Picture {

@@ -40,6 +40,7 @@ struct Texts {
     const wchar_t* historyDamaged;    // %1: the path of an entry skipped
     const wchar_t* toolbarTips[TOOLBAR_TIP_COUNT];  // one per toolbar button, in its order
     const wchar_t* pinMenu;           // copy, save, 100 %, close, close all: each ending with \0
+    const wchar_t* anyColour;         // the quick palette's last item
     const wchar_t* longViewTitle;     // the long capture's window
     const wchar_t* longViewKeys;      // its status line: what its keys do
     const wchar_t* longLimitReached;  // %1: the limit in pixels

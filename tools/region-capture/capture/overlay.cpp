@@ -167,7 +167,7 @@ void Overlay::onButtonDown(Point p) {
     SetCapture(window_);
     // The grips resize the selection whatever the tool; the toolbar and the
     // inside of the selection with a tool are the editor's.
-    const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_) : Grip::Outside;
+    const Grip grip = selection_.gripUnder(pointer_);
     const bool onGrip = grip != Grip::Outside && grip != Grip::Inside && !editing_.overToolbar(pointer_);
     EditorRequest request = EditorRequest::NotMine;
     if (!onGrip) request = editing_.press(pointer_);
@@ -262,15 +262,14 @@ bool Overlay::onSetCursor() {
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));
         return true;
     }
-    if (editing_.toolChosen() && selection_.phase() == Phase::Selected &&
-        gripAt(selection_.box(), pointer_) == Grip::Inside) {
+    const Grip under = selection_.gripUnder(pointer_);
+    if (editing_.toolChosen() && under == Grip::Inside) {
         SetCursor(LoadCursorW(nullptr, editing_.textTool() ? IDC_IBEAM : IDC_CROSS));
         return true;
     }
-    const Grip grip = selection_.phase() == Phase::Selected ? gripAt(selection_.box(), pointer_)
-                      : selection_.phase() == Phase::Moving || selection_.phase() == Phase::Resizing
+    const Grip grip = selection_.phase() == Phase::Moving || selection_.phase() == Phase::Resizing
                           ? selection_.heldGrip()
-                          : Grip::Outside;
+                          : under;
     SetCursor(LoadCursorW(nullptr, cursorFor(grip)));
     return true;
 }
@@ -293,6 +292,7 @@ __attribute__((noinline)) Scene Overlay::currentScene() {
     const Box& box = scene.selection;
     scene.selectionDpi = monitorDpiAt(Point{(box.left + box.right) / 2 + virtualScreen_.left,
                                             (box.top + box.bottom) / 2 + virtualScreen_.top});
+    selection_.setGripReach(scaled(GRIP_REACH, scene.selectionDpi));
     scene.showHover = selection_.phase() == Phase::Choosing || selection_.phase() == Phase::Pressed;
     if (scene.showHover) scene.hover = hoveredWindow();
     scene.showPointerAids = selection_.choosing();
@@ -393,9 +393,10 @@ void Overlay::perform(EditorRequest request) {
         selection_.select(editing_.bringBack());
         refresh();
         break;
+    case EditorRequest::QuickColour:
     case EditorRequest::CustomColour: {
         const RECT over = rectOf(canvasToScreen(selection_.box(), virtualScreen_));
-        editing_.chooseCustomColour(window_, over);
+        editing_.chooseCustomColour(window_, over, request == EditorRequest::QuickColour);
         refresh();
         break;
     }

@@ -20,7 +20,7 @@ struct Scene {
 // Lengths at 96 DPI; they scale with the monitor's DPI.
 constexpr int MAX_DECORATIONS = 4 + 1 + 4 + 3;
 constexpr int HOVER_LINE = 2;
-constexpr int GRIP_SIZE = 5;
+constexpr int GRIP_SIZE = 9;
 constexpr int READOUT_WIDTH = 120;
 constexpr int READOUT_HEIGHT = 20;
 constexpr int LABEL_FONT_HEIGHT = 13;  // of the readouts' texts, in pixels

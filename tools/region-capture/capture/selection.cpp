@@ -3,29 +3,31 @@
 namespace {
 int distance(int a, int b) { return a > b ? a - b : b - a; }
 
-bool near(int value, int edge) { return distance(value, edge) <= GRIP_REACH; }
+// Against one axis of a box: 0 near its first edge, 2 near its last pixel,
+// 1 between them, 3 beyond reach. Without room (a small box from inside)
+// nothing is near an edge.
+int sideOf(int value, int first, int last, int reach, bool room) {
+    if (value < first - reach || value > last + reach) return 3;
+    if (!room) return 1;
+    // Within reach of the first edge and no nearer the last: the range check
+    // above keeps value - first and last - value from below -reach.
+    if (value - first <= reach && 2 * value <= first + last) return 0;
+    return last - value <= reach ? 2 : 1;
+}
 }  // namespace
 
-Grip gripAt(const Box& box, Point p) {
+Grip gripAt(const Box& box, Point p, int reach) {
     if (box.empty()) return Grip::Outside;
-    // The right and bottom grips sit on the last pixel inside the box.
-    const int lastX = box.right - 1, lastY = box.bottom - 1;
-    if (p.x < box.left - GRIP_REACH || p.x > lastX + GRIP_REACH || p.y < box.top - GRIP_REACH ||
-        p.y > lastY + GRIP_REACH)
-        return Grip::Outside;
     // From inside, a box too small to have a middle is moved, not resized.
     const bool inside = box.contains(p);
-    const bool roomX = !inside || box.width() > 2 * GRIP_REACH + 2;
-    const bool roomY = !inside || box.height() > 2 * GRIP_REACH + 2;
-    const bool left = roomX && near(p.x, box.left) && distance(p.x, box.left) <= distance(p.x, lastX);
-    const bool right = roomX && !left && near(p.x, lastX);
-    const bool top = roomY && near(p.y, box.top) && distance(p.y, box.top) <= distance(p.y, lastY);
-    const bool bottom = roomY && !top && near(p.y, lastY);
-    if (top) return left ? Grip::TopLeft : (right ? Grip::TopRight : Grip::Top);
-    if (bottom) return left ? Grip::BottomLeft : (right ? Grip::BottomRight : Grip::Bottom);
-    if (left) return Grip::Left;
-    if (right) return Grip::Right;
-    return inside ? Grip::Inside : Grip::Outside;
+    // The right and bottom grips sit on the last pixel inside the box.
+    const int x = sideOf(p.x, box.left, box.right - 1, reach, !inside || box.width() > 2 * reach + 2);
+    const int y = sideOf(p.y, box.top, box.bottom - 1, reach, !inside || box.height() > 2 * reach + 2);
+    if (x == 3 || y == 3) return Grip::Outside;
+    static const Grip GRIPS[3][3] = {{Grip::TopLeft, Grip::Top, Grip::TopRight},
+                                     {Grip::Left, Grip::Inside, Grip::Right},
+                                     {Grip::BottomLeft, Grip::Bottom, Grip::BottomRight}};
+    return GRIPS[y][x];
 }
 
 Box resizedByGrip(const Box& original, Grip grip, Point pointer) {
@@ -66,7 +68,7 @@ void Selection::select(const Box& box) {
 void Selection::press(Point p) {
     pressed_ = p;
     original_ = box_;
-    grip_ = phase_ == Phase::Selected ? gripAt(box_, p) : Grip::Outside;
+    grip_ = gripUnder(p);
     if (grip_ == Grip::Inside) phase_ = Phase::Moving;
     else if (grip_ != Grip::Outside) phase_ = Phase::Resizing;
     else phase_ = Phase::Pressed;

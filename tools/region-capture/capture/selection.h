@@ -3,12 +3,14 @@
 
 // Where the pointer is against a chosen box: on one of its eight grips,
 // inside it, or elsewhere.
-enum class Grip { Outside, Inside, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
+enum class Grip : unsigned char { Outside, Inside, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
 
-// How far from a corner or an edge the pointer still takes hold of it.
-constexpr int GRIP_REACH = 4;
+// How far from a corner or an edge the pointer still takes hold of it, at
+// 96 DPI: a corner is a square of 15 pixels, hit at the first try.
+constexpr int GRIP_REACH = 7;
 
-Grip gripAt(const Box& box, Point p);
+// reach: GRIP_REACH at the selection's DPI.
+Grip gripAt(const Box& box, Point p, int reach = GRIP_REACH);
 // The box after dragging one grip from the box's original edges to the pointer.
 Box resizedByGrip(const Box& original, Grip grip, Point pointer);
 
@@ -37,6 +39,11 @@ public:
     // True while the user is still choosing, which is when the magnifier shows.
     bool choosing() const { return phase_ != Phase::Selected && phase_ != Phase::Moving; }
 
+    // The grip under p while a box is chosen, else Outside.
+    Grip gripUnder(Point p) const { return phase_ == Phase::Selected ? gripAt(box_, p, gripReach_) : Grip::Outside; }
+    // How far the grips reach: GRIP_REACH at the selection's DPI.
+    void setGripReach(int reach) { gripReach_ = reach; }
+
     void select(const Box& box);
     void press(Point p);
     void drag(Point p);
@@ -56,5 +63,6 @@ private:
     Box original_{0, 0, 0, 0};
     Point pressed_{0, 0};
     Grip grip_ = Grip::Outside;
+    int gripReach_ = GRIP_REACH;
     Phase phase_ = Phase::Choosing;
 };

@@ -60,6 +60,7 @@ void Editor::chooseColour(int index) {
 
 void Editor::chooseCustomColour(COLORREF colour) {
     colour_ = colour & 0xFFFFFF;
+    recent_.add(colour_);
     if (typing()) list_.opened().colour = colour_;
     changeMark(colour_, -1);
 }
@@ -91,10 +92,10 @@ void Editor::changeMark(COLORREF colour, int width, bool joined) {
     runSerial_ = joined ? list_.at(selected_).serial : 0;
 }
 
-bool Editor::grab(Point p, const Box& selection) {
+bool Editor::grab(Point p, const Box& selection, int handleReach) {
     selection_ = selection;
     runSerial_ = 0;
-    const int handle = selected_ >= 0 ? handleAt(list_.at(selected_), p) : -1;
+    const int handle = selected_ >= 0 ? handleAt(list_.at(selected_), p, handleReach) : -1;
     if (handle < 0) selected_ = markAt(list_, p);
     if (selected_ < 0) return false;
     held_ = handle >= 0 ? Hold{Hold::Handle, handle} : Hold{Hold::WholeMark, 0};

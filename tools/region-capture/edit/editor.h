@@ -3,6 +3,8 @@
 
 #include "edit/annotation_painting.h"
 #include "edit/annotations.h"
+#include "edit/mark_handles.h"
+#include "edit/quick_palette.h"
 #include "edit/text_editing.h"
 
 // The colours offered on the toolbar; the first is the one at start.
@@ -36,6 +38,8 @@ public:
     void chooseColour(int index);
     // Any colour: taken as the palette's own where it is one of them.
     void chooseCustomColour(COLORREF colour);
+    // The colours chosen last, newest first.
+    const RecentColours& recent() const { return recent_; }
     int width() const { return width_; }
     // The text has a size of its own, which the width keys change while
     // the text tool is chosen.
@@ -63,7 +67,8 @@ public:
     // Without a tool a press on a mark selects it, and a drag moves it or,
     // from a handle of the selected mark, reshapes it; false when the press
     // found no mark (and the selection is put down).
-    bool grab(Point p, const Box& selection);
+    // handleReach: a handle's reach at the screen's DPI.
+    bool grab(Point p, const Box& selection, int handleReach = HANDLE_REACH);
     // The selected mark's index in the list, or -1.
     int selectedMark() const { return selected_; }
     // Delete: removes the selected mark; false when none is selected.
@@ -107,6 +112,7 @@ private:
     TextEditing text_;
     Tool tool_ = Tool::None;
     COLORREF colour_ = PALETTE[0];
+    RecentColours recent_;
     int width_ = START_WIDTH;
     int textSize_ = START_TEXT_SIZE;
     bool drawing_ = false;

@@ -25,6 +25,7 @@ alignas(1) const KeyRow EDITING_KEYS[] = {
     {'T', PLAIN, T(Tool::Text), E(EditCommand::ChooseTool)},
     {'B', PLAIN, T(Tool::Mosaic), E(EditCommand::ChooseTool)},
     {'N', PLAIN, T(Tool::Step), E(EditCommand::ChooseTool)},
+    // With a selection the quick palette; while choosing the pixel's colour copied.
     {'C', PLAIN, 0, E(EditCommand::PickColour)},
     {'C', SHIFT, 0, E(EditCommand::CustomColour)},
     {VK_F3, ANY_SHIFT, 0, E(EditCommand::Pin)},

@@ -75,11 +75,11 @@ __attribute__((noinline)) int markHandles(const Annotation& mark, Point* handles
     return drawn == Drawn::Box ? 4 : drawn == Drawn::Segment ? 2 : 0;
 }
 
-int handleAt(const Annotation& mark, Point p) {
+int handleAt(const Annotation& mark, Point p, int reach) {
     Point handles[MAX_HANDLES];
     const int count = markHandles(mark, handles);
     for (int i = 0; i < count; ++i)
-        if (grown(Box{handles[i].x, handles[i].y, handles[i].x + 1, handles[i].y + 1}, MARK_REACH).contains(p))
+        if (grown(Box{handles[i].x, handles[i].y, handles[i].x + 1, handles[i].y + 1}, reach).contains(p))
             return i;
     return -1;
 }

@@ -41,8 +41,9 @@ __attribute__((noinline)) EditorRequest OverlayEditing::press(Point p) {
     }
     if (selection_.empty()) return EditorRequest::NotMine;
     // Without a tool a press on a mark takes hold of it; elsewhere it moves the selection.
-    if (!toolChosen()) return selection_.contains(p) && editor_.grab(p, selection_) ? EditorRequest::Handled
-                                                                                    : EditorRequest::NotMine;
+    if (!toolChosen())
+        return selection_.contains(p) && editor_.grab(p, selection_, scaled(HANDLE_REACH, dpi_)) ? EditorRequest::Handled
+                                                                                                 : EditorRequest::NotMine;
     // With a tool, presses outside the selection do nothing: Esc leaves the tool first.
     if (!selection_.contains(p)) {
         editor_.endText();
@@ -144,9 +145,10 @@ __attribute__((noinline)) EditorRequest OverlayEditing::key(unsigned virtualKey,
         if (!settled) return EditorRequest::NotMine;
         editor_.chooseTool(action.tool);
         return EditorRequest::Handled;
-    // Only while choosing, where the magnifier shows the pixel; with a
-    // selection a stray C must not end the tool and lose the marks.
-    case EditCommand::PickColour: return settled ? EditorRequest::NotMine : EditorRequest::PickColour;
+    // While choosing it copies the pixel under the magnifier and ends; with a
+    // selection it opens the quick palette at the pointer, so that a stray C
+    // loses no marks.
+    case EditCommand::PickColour: return settled ? EditorRequest::QuickColour : EditorRequest::PickColour;
     case EditCommand::CustomColour: return settled ? EditorRequest::CustomColour : EditorRequest::NotMine;
     case EditCommand::Pin: return settled ? EditorRequest::Pin : EditorRequest::NotMine;
     case EditCommand::Undo: editor_.undo(); return EditorRequest::Handled;
@@ -181,9 +183,13 @@ void OverlayEditing::changeWidth(int by, bool joined) {
                             canvas_);
 }
 
-void OverlayEditing::chooseCustomColour(HWND owner, const RECT& over) {
-    COLORREF colour = editor_.colour();
-    if (askColour(owner, over, colour, customColours_)) editor_.chooseCustomColour(colour);
+void OverlayEditing::chooseCustomColour(HWND owner, const RECT& over, bool quick) {
+    COLORREF colour = quick ? askQuickColour(owner, editor_.recent(), dpi_) : QUICK_ANY_COLOUR;
+    if (colour == QUICK_ANY_COLOUR) {
+        colour = editor_.colour();
+        if (!askColour(owner, over, colour, customColours_)) return;
+    }
+    if (colour != CLR_INVALID) editor_.chooseCustomColour(colour);
 }
 
 void OverlayEditing::wheel(int delta) {
@@ -233,8 +239,10 @@ const wchar_t* OverlayEditing::tipText() const {
 
 Box OverlayEditing::tooltipBox() const {
     if (hovered_ < 0 || toolbar_.empty()) return Box{0, 0, 0, 0};
-    const SIZE size = tooltipSize(tipText(), tipFont(), dpi_);
-    return tooltipPlacement(toolbarButtonBox(toolbar_, hovered_, dpi_), toolbar_, size.cx, size.cy, canvas_);
+    const SIZE size = textSize(tipText(), tipFont());
+    const int padding = scaled(6, dpi_);
+    return tooltipPlacement(toolbarButtonBox(toolbar_, hovered_, dpi_), toolbar_, size.cx + 2 * padding,
+                            size.cy + padding, canvas_);
 }
 
 int OverlayEditing::widthNumber(wchar_t* number) const { return wsprintfW(number, L"%d", editor_.shownWidth()); }
@@ -243,29 +251,28 @@ int OverlayEditing::widthNumber(wchar_t* number) const { return wsprintfW(number
 __attribute__((noinline)) Box OverlayEditing::bubbleBox() const {
     if (!bubbleUp_) return Box{0, 0, 0, 0};
     wchar_t number[12];
-    const int length = widthNumber(number);
-    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    ScopedSelect selected(dc.get(), tipFont());
-    SIZE size = {0, 0};
-    GetTextExtentPoint32W(dc.get(), number, length, &size);
+    widthNumber(number);
     const Annotation& shown = editor_.shown();
-    return sizeBubbleBox(bubbleAt_, markThickness(shown.tool, shown.width), size, dpi_, canvas_);
+    return sizeBubbleBox(bubbleAt_, markThickness(shown.tool, shown.width), textSize(number, tipFont()), dpi_, canvas_);
 }
 
 int OverlayEditing::handleBoxes(Box* boxes) const {
     const int selected = editor_.selectedMark();
     if (selected < 0 || selected >= list_.count()) return 0;
     Point handles[MAX_HANDLES];
-    const int count = markHandles(list_.at(selected), handles);
+    int count = markHandles(list_.at(selected), handles);
+    // A mark without handles shows its bounds' corners.
+    if (!count) {
+        Annotation corners = list_.at(selected);
+        const Box bounds = annotationBounds(corners, list_);
+        corners.from = Point{bounds.left, bounds.top};
+        corners.to = Point{bounds.right - 1, bounds.bottom - 1};
+        corners.tool = Tool::Rectangle;
+        count = markHandles(corners, handles);
+    }
     const int size = scaled(HANDLE_SIZE, dpi_);
     for (int i = 0; i < count; ++i) boxes[i] = boxOfSize(handles[i].x - size / 2, handles[i].y - size / 2, size, size);
-    // A mark without handles shows its bounds' corners.
-    if (count) return count;
-    const Box bounds = annotationBounds(list_.at(selected), list_);
-    const Point corners[4] = {{bounds.left, bounds.top}, {bounds.right - 1, bounds.top},
-                              {bounds.left, bounds.bottom - 1}, {bounds.right - 1, bounds.bottom - 1}};
-    for (int i = 0; i < 4; ++i) boxes[i] = boxOfSize(corners[i].x - size / 2, corners[i].y - size / 2, size, size);
-    return 4;
+    return count;
 }
 
 int OverlayEditing::takeDamage(Box* boxes) {

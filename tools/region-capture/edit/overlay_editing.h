@@ -7,15 +7,18 @@
 #include "base/wheel_notches.h"
 
 // What the overlay must do after the editor has seen an input.
-enum class EditorRequest { NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture, CustomColour, BringBack, Close };
+enum class EditorRequest {
+    NotMine, Handled, Copy, Save, Pin, PickColour, LongCapture, CustomColour, QuickColour, BringBack, Close
+};
 
 constexpr int MAX_HANDLES_SHOWN = 4 + 2;  // a mark's handles, or a text's frame and caret
 // How far the frame of a text being typed stands off its letters.
 constexpr int TEXT_FRAME_GAP = 3;
 constexpr int MAX_EDITING_DAMAGE =
     MAX_DRAFT_BOXES + 2 * MAX_ANNOTATION_BOXES + Editor::MAX_MARK_BOXES + 2 * MAX_HANDLES_SHOWN + 6;
-// The side of a selected mark's handle at 96 DPI.
-constexpr int HANDLE_SIZE = 7;
+// The side of a selected mark's handle at 96 DPI (HANDLE_REACH tells how
+// far from its centre a press takes hold of it).
+constexpr int HANDLE_SIZE = 9;
 
 // The editor as the overlay meets it: the toolbar beside a settled
 // selection, drawing inside it, the keys, and the boxes to repaint.
@@ -60,8 +63,9 @@ public:
     Box bringBack();
     // Asks for any colour with the system's dialog, owned by owner and
     // centred over a box (the selection on the screen); the colour chosen
-    // applies as a palette colour does.
-    void chooseCustomColour(HWND owner, const RECT& over);
+    // applies as a palette colour does. Quick: the quick palette at the
+    // pointer first, whose last item opens the dialog.
+    void chooseCustomColour(HWND owner, const RECT& over, bool quick = false);
 
     // The boxes to repaint since the last call (at most MAX_EDITING_DAMAGE).
     int takeDamage(Box* boxes);

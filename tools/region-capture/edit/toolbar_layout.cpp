@@ -45,11 +45,16 @@ Box toolbarPlacement(const Box& selection, const Box& canvas, int dpi) {
     const int width = scaled(unscaledLeft(TOOLBAR_BUTTON_COUNT) + TOOLBAR_PADDING, dpi);
     const int height = scaled(TOOLBAR_BUTTON + 2 * TOOLBAR_PADDING, dpi);
     const int distance = scaled(TOOLBAR_DISTANCE, dpi);
-    const int left = larger(canvas.left, smaller(selection.right - width, canvas.right - width));
+    int left = larger(canvas.left, smaller(selection.right - width, canvas.right - width));
     int top = selection.bottom + distance;
     if (top + height > canvas.bottom) {
         top = selection.top - distance - height;
-        if (top < canvas.top) top = larger(canvas.top, selection.bottom - distance - height);
+        if (top < canvas.top) {
+            // Level with the selection's bottom, beside it where there is room.
+            top = larger(canvas.top, selection.bottom - distance - height);
+            if (selection.right + distance + width <= canvas.right) left = selection.right + distance;
+            else if (selection.left - distance - width >= canvas.left) left = selection.left - distance - width;
+        }
     }
     return boxOfSize(left, top, width, height);
 }

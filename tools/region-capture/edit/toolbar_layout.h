@@ -21,15 +21,17 @@ extern const ToolbarButton TOOLBAR_BUTTONS[];
 extern const int TOOLBAR_BUTTON_COUNT;
 
 constexpr int TOOLBAR_ICON = 16;       // the pictures' size
-constexpr int TOOLBAR_BUTTON = 26;     // a button's side
-constexpr int TOOLBAR_SWATCH = 18;     // a colour swatch's width
+constexpr int TOOLBAR_BUTTON = 36;     // a button's side: a target hit at the first try
+constexpr int TOOLBAR_SWATCH = 24;     // a colour swatch's width
 constexpr int TOOLBAR_PADDING = 3;
 constexpr int TOOLBAR_GROUP_GAP = 8;
 constexpr int TOOLBAR_DISTANCE = 10;   // from the selection, clear of its grips
 
 // Below the selection, right-aligned with it; above it where there is no
-// room below; inside its bottom edge where there is room neither side.
-// Always on the canvas when the canvas is wide enough.
+// room below; beside it, right or left, level with its bottom, where there
+// is room neither above nor below; over its bottom edge only where the
+// canvas has no room outside it. Always on the canvas when the canvas is
+// wide enough.
 Box toolbarPlacement(const Box& selection, const Box& canvas, int dpi);
 Box toolbarButtonBox(const Box& toolbar, int index, int dpi);
 // The button under p, or -1.

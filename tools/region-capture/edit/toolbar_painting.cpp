@@ -103,13 +103,12 @@ void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, 
     }
 }
 
-SIZE tooltipSize(const wchar_t* text, HFONT font, int dpi) {
+SIZE textSize(const wchar_t* text, HFONT font) {
     UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
     ScopedSelect selected(dc.get(), font);
-    RECT rect = {0, 0, 0, 0};
-    DrawTextW(dc.get(), text, -1, &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    const int padding = scaled(6, dpi);
-    return SIZE{rect.right + 2 * padding, rect.bottom + padding};
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(dc.get(), text, lstrlenW(text), &size);
+    return size;
 }
 
 void paintPanel(Picture& target, const Box& box, const Box& clip) {

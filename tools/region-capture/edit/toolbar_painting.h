@@ -43,5 +43,5 @@ void paintToolbar(Picture& target, const Box& toolbar, const ToolbarLook& look, 
                   const Box& clip);
 // Paints a tooltip box with its text, within clip.
 void paintTooltip(Picture& target, const Box& tip, const wchar_t* text, HFONT font, const Box& clip);
-// The size a tooltip needs for its text.
-SIZE tooltipSize(const wchar_t* text, HFONT font, int dpi);
+// The size of a line of text in a font.
+SIZE textSize(const wchar_t* text, HFONT font);

@@ -9,6 +9,9 @@
 // (a step's digits) always smoothed.
 UniqueFont fontOfHeight(int height, int weight);
 
+// How a mark's text is laid out.
+constexpr UINT TEXT_FORMAT = DT_LEFT | DT_TOP | DT_NOPREFIX | DT_NOCLIP | DT_EXPANDTABS;
+
 // What each tool makes of the chosen width (its row in edit/drawing_tools.cpp).
 int markerWidth(int width);
 int textHeight(int width);

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/picture.h"
 #include "edit/annotations.h"
 
 // How a press and a drag make a tool's mark, which also says what Shift
@@ -12,15 +13,26 @@ enum class Drawn : unsigned char {
     Click,    // made by the press alone; it only moves
 };
 
-// One drawing tool, as the editor knows it. Beside its row here a tool has
-// its value in Tool, its drawing and bounds (edit/annotation_painting.cpp),
-// its hit test (edit/mark_handles.cpp), its key's row (edit/editor_keys.cpp),
-// its toolbar button's row and picture (edit/toolbar_layout.cpp, res/) and
-// its tooltip in each language (base/texts.cpp).
+// One drawing tool, as the editor knows it: its drawing, bounds and hit test
+// live in edit/drawing_tools.cpp, tool by tool, and its row there names
+// them. Beside that row a tool has its value in Tool, its key's row
+// (edit/editor_keys.cpp), its toolbar button's row and picture
+// (edit/toolbar_layout.cpp, res/) and its tooltip in each language
+// (base/texts.cpp).
 struct DrawingTool {
     Drawn drawn;
     // How thick its mark comes out, from the chosen width: scale × width + base.
     unsigned char scale, base;
+    // Repainted as its four edges, not its whole box (a rectangle's outline).
+    bool outlined;
+    // The pixels its mark may change.
+    Box (*bounds)(const Annotation& mark, const AnnotationList& list);
+    // Whether the pointer at p takes hold of the mark.
+    bool (*hits)(const Annotation& mark, const AnnotationList& list, Point p);
+    // Draws the mark into target, changing nothing outside area (which lies
+    // on target); source as for paintAnnotation.
+    void (*paint)(const Annotation& mark, const AnnotationList& list, Picture& target, const Picture& source,
+                  const Box& area);
 };
 
 // One row per Tool, in the Tool's order, Tool::None first.

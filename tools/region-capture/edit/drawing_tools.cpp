@@ -54,16 +54,13 @@ bool hitsSegment(const Annotation& mark, const AnnotationList&, Point p) {
     return nearSegment(p, mark.from, mark.to, mark.width / 2 + MARK_REACH);
 }
 
-// The smooth (anti-aliased) marks: the tool adds its figures, which are
-// blended in the mark's colour over the part of the mark inside area.
-using AddShapes = void (*)(SmoothShapes& shapes, const Annotation& mark, const AnnotationList& list, Picture& target,
-                           const Box& area);
-// Out of line: copied into each tool it makes the tool larger.
-__attribute__((noinline)) void paintSmooth(const Annotation& mark, const AnnotationList& list, Picture& target,
-                                           const Box& area, AddShapes add) {
+// The smooth (anti-aliased) marks: the tool's row adds its figures, which
+// are blended in the mark's colour over the part of the mark inside area.
+void paintSmooth(const Annotation& mark, const AnnotationList& list, Picture& target, const Picture&,
+                 const Box& area) {
     SmoothShapes shapes;
     shapes.start(intersection(annotationBounds(mark, list), area));
-    add(shapes, mark, list, target, area);
+    drawingTool(mark.tool).shapes(shapes, mark, list, target, area);
     shapes.blendInto(target, pixelOf(mark.colour));
 }
 
@@ -101,9 +98,8 @@ bool hitsEllipse(const Annotation& mark, const AnnotationList&, Point p) {
     return nearEllipse(p, dragBox(mark.from, mark.to), mark.width / 2 + MARK_REACH);
 }
 
-void paintEllipse(const Annotation& mark, const AnnotationList& list, Picture& target, const Picture&, const Box& area) {
-    paintSmooth(mark, list, target, area, [](SmoothShapes& shapes, const Annotation& m, const AnnotationList&, Picture&,
-                                             const Box&) { shapes.addRing(dragBox(m.from, m.to), m.width); });
+void ellipseShapes(SmoothShapes& shapes, const Annotation& mark, const AnnotationList&, Picture&, const Box&) {
+    shapes.addRing(dragBox(mark.from, mark.to), mark.width);
 }
 
 // Arrow: a line with a filled head.
@@ -146,13 +142,10 @@ Box arrowBounds(const Annotation& mark, const AnnotationList&) {
     return pointsBounds(ends, 2, arrowHeadLength(mark.width) + 2);
 }
 
-void paintArrow(const Annotation& mark, const AnnotationList& list, Picture& target, const Picture&, const Box& area) {
-    paintSmooth(mark, list, target, area,
-                [](SmoothShapes& shapes, const Annotation& m, const AnnotationList&, Picture&, const Box&) {
-                    const ArrowHead head = arrowHeadOf(m.from, m.to, m.width);
-                    shapes.addStroke(m.from, head.shaftEnd, m.width);
-                    shapes.addTriangle(head.corners);
-                });
+void arrowShapes(SmoothShapes& shapes, const Annotation& mark, const AnnotationList&, Picture&, const Box&) {
+    const ArrowHead head = arrowHeadOf(mark.from, mark.to, mark.width);
+    shapes.addStroke(mark.from, head.shaftEnd, mark.width);
+    shapes.addTriangle(head.corners);
 }
 
 // Line.
@@ -162,9 +155,8 @@ Box lineBounds(const Annotation& mark, const AnnotationList&) {
     return pointsBounds(ends, 2, mark.width / 2 + 2);
 }
 
-void paintLine(const Annotation& mark, const AnnotationList& list, Picture& target, const Picture&, const Box& area) {
-    paintSmooth(mark, list, target, area, [](SmoothShapes& shapes, const Annotation& m, const AnnotationList&, Picture&,
-                                             const Box&) { shapes.addStroke(m.from, m.to, m.width); });
+void lineShapes(SmoothShapes& shapes, const Annotation& mark, const AnnotationList&, Picture&, const Box&) {
+    shapes.addStroke(mark.from, mark.to, mark.width);
 }
 
 // Pen and marker: the pointer's path, the marker's broad and see-through.
@@ -182,13 +174,9 @@ bool hitsStroke(const Annotation& mark, const AnnotationList& list, Point p) {
     return false;
 }
 
-void paintPen(const Annotation& mark, const AnnotationList& list, Picture& target, const Picture&, const Box& area) {
-    paintSmooth(mark, list, target, area,
-                [](SmoothShapes& shapes, const Annotation& m, const AnnotationList& l, Picture&, const Box&) {
-                    const Point* points = l.points(m);
-                    for (int i = 0; i < m.pointCount; ++i)
-                        shapes.addStroke(points[i > 0 ? i - 1 : 0], points[i], m.width);
-                });
+void penShapes(SmoothShapes& shapes, const Annotation& mark, const AnnotationList& list, Picture&, const Box&) {
+    const Point* points = list.points(mark);
+    for (int i = 0; i < mark.pointCount; ++i) shapes.addStroke(points[i > 0 ? i - 1 : 0], points[i], mark.width);
 }
 
 UniquePen roundPen(COLORREF colour, int width) {
@@ -266,16 +254,18 @@ Box stepBounds(const Annotation& step, const AnnotationList&) {
     return grown(boxAround(step.from, stepDiameter(step.width)), 1);
 }
 
-void paintStep(const Annotation& step, const AnnotationList& list, Picture& target, const Picture&, const Box& area) {
-    paintSmooth(step, list, target, area,
-                [](SmoothShapes& shapes, const Annotation& m, const AnnotationList&, Picture& on, const Box& within) {
-                    // An outline in the figures' colour keeps a step seen on its own colour.
-                    const Box circle = boxAround(m.from, stepDiameter(m.width));
-                    shapes.addRing(circle, circle.width());
-                    shapes.blendInto(on, pixelOf(contrastOf(m.colour)));
-                    shapes.start(intersection(circle, within));
-                    shapes.addRing(grown(circle, -STEP_OUTLINE), circle.width());
-                });
+// An outline in the figures' colour keeps a step seen on its own colour.
+void stepShapes(SmoothShapes& shapes, const Annotation& step, const AnnotationList&, Picture& target, const Box& area) {
+    const Box circle = boxAround(step.from, stepDiameter(step.width));
+    shapes.addRing(circle, circle.width());
+    shapes.blendInto(target, pixelOf(contrastOf(step.colour)));
+    shapes.start(intersection(circle, area));
+    shapes.addRing(grown(circle, -STEP_OUTLINE), circle.width());
+}
+
+void paintStep(const Annotation& step, const AnnotationList& list, Picture& target, const Picture& source,
+               const Box& area) {
+    paintSmooth(step, list, target, source, area);
     const HDC dc = target.dc();
     const SavedDc saved(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
@@ -294,18 +284,18 @@ void paintStep(const Annotation& step, const AnnotationList& list, Picture& targ
 
 // By Tool: None, Rectangle, Ellipse, Arrow, Line, Pen, Marker, Text, Mosaic, Step.
 const DrawingTool DRAWING_TOOLS[] = {
-    {Drawn::Nothing, 1, 0, false, noBounds, hitsNothing, paintNothing},
-    {Drawn::Box, 1, 0, true, draggedBounds, hitsEdges, paintRectangle},
-    {Drawn::Box, 1, 0, false, draggedBounds, hitsEllipse, paintEllipse},
-    {Drawn::Segment, 1, 0, false, arrowBounds, hitsSegment, paintArrow},
-    {Drawn::Segment, 1, 0, false, lineBounds, hitsSegment, paintLine},
-    {Drawn::Stroke, 1, 0, false, strokeBounds, hitsStroke, paintPen},
-    {Drawn::Stroke, 4, 6, false, strokeBounds, hitsStroke, paintMarker},  // a broad see-through stroke
-    {Drawn::Text, 4, 8, false, textBounds, hitsBounds, paintText},        // the thickness is the letters' height
-    {Drawn::Box, 2, 4, false, draggedBounds, hitsBounds, paintMosaic},    // the blocks' side
+    {Drawn::Nothing, 1, 0, false, noBounds, hitsNothing, paintNothing, nullptr},
+    {Drawn::Box, 1, 0, true, draggedBounds, hitsEdges, paintRectangle, nullptr},
+    {Drawn::Box, 1, 0, false, draggedBounds, hitsEllipse, paintSmooth, ellipseShapes},
+    {Drawn::Segment, 1, 0, false, arrowBounds, hitsSegment, paintSmooth, arrowShapes},
+    {Drawn::Segment, 1, 0, false, lineBounds, hitsSegment, paintSmooth, lineShapes},
+    {Drawn::Stroke, 1, 0, false, strokeBounds, hitsStroke, paintSmooth, penShapes},
+    {Drawn::Stroke, 4, 6, false, strokeBounds, hitsStroke, paintMarker, nullptr},  // a broad see-through stroke
+    {Drawn::Text, 4, 8, false, textBounds, hitsBounds, paintText, nullptr},        // the thickness is the letters' height
+    {Drawn::Box, 2, 4, false, draggedBounds, hitsBounds, paintMosaic, nullptr},    // the blocks' side
     // The circle's diameter. From 30 pixels across the digits, 3/5 of that,
     // are 18 pixels or more, above the sizes fonts keep thin hand-made
     // bitmap strikes for.
-    {Drawn::Click, 4, 26, false, stepBounds, hitsBounds, paintStep},
+    {Drawn::Click, 4, 26, false, stepBounds, hitsBounds, paintStep, stepShapes},
 };
 static_assert(sizeof DRAWING_TOOLS / sizeof DRAWING_TOOLS[0] == static_cast<int>(Tool::Step) + 1, "a row per tool");

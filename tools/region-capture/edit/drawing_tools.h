@@ -2,6 +2,8 @@
 #include "base/picture.h"
 #include "edit/annotations.h"
 
+class SmoothShapes;
+
 // How a press and a drag make a tool's mark, which also says what Shift
 // does to the drag and which handles the mark has.
 enum class Drawn : unsigned char {
@@ -33,6 +35,10 @@ struct DrawingTool {
     // on target); source as for paintAnnotation.
     void (*paint)(const Annotation& mark, const AnnotationList& list, Picture& target, const Picture& source,
                   const Box& area);
+    // A smooth (anti-aliased) mark's figures, which its paint blends in the
+    // mark's colour: target and area as for paint. None for the others.
+    void (*shapes)(SmoothShapes& shapes, const Annotation& mark, const AnnotationList& list, Picture& target,
+                   const Box& area);
 };
 
 // One row per Tool, in the Tool's order, Tool::None first.

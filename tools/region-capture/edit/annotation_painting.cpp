@@ -9,23 +9,6 @@ UniqueFont fontOfHeight(int height, int weight) {
                                   DEFAULT_PITCH, L"Tahoma"));
 }
 
-Box textCaretBox(const Annotation& text, const AnnotationList& list, int caret, int thickness) {
-    const wchar_t* chars = list.chars(text);
-    int lineStart = caret, lines = 0;
-    while (lineStart > 0 && chars[lineStart - 1] != L'\n') --lineStart;
-    for (int i = 0; i < lineStart; ++i)
-        if (chars[i] == L'\n') ++lines;
-    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    UniqueFont font = fontOfHeight(textHeight(text.width), FW_NORMAL);
-    ScopedSelect selected(dc.get(), font.get());
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc.get(), &metrics);
-    // Measured as DrawText lays the line out, tabs included.
-    RECT rect = {0, 0, 0, 0};
-    if (caret > lineStart) DrawTextW(dc.get(), chars + lineStart, caret - lineStart, &rect, TEXT_FORMAT | DT_CALCRECT);
-    return boxOfSize(text.from.x + rect.right, text.from.y + lines * metrics.tmHeight, thickness, metrics.tmHeight);
-}
-
 int markerWidth(int width) { return markThickness(Tool::Marker, width); }
 int textHeight(int width) { return markThickness(Tool::Text, width); }
 int stepDiameter(int width) { return markThickness(Tool::Step, width); }

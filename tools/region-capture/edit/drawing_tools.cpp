@@ -43,7 +43,6 @@ bool nearSegment(Point p, Point a, Point b, int reach) {
 }
 
 Box noBounds(const Annotation&, const AnnotationList&) { return Box{0, 0, 0, 0}; }
-bool hitsNothing(const Annotation&, const AnnotationList&, Point) { return false; }
 void paintNothing(const Annotation&, const AnnotationList&, Picture&, const Picture&, const Box&) {}
 
 Box draggedBounds(const Annotation& mark, const AnnotationList&) { return dragBox(mark.from, mark.to); }
@@ -208,14 +207,23 @@ void paintMarker(const Annotation& marker, const AnnotationList& list, Picture& 
 
 // Text.
 
+// A memory DC holding the font of a text of the given width, to measure the text with.
+struct MeasuringDc {
+    // Out of line: the text's bounds and its caret share one copy.
+    __attribute__((noinline)) explicit MeasuringDc(int width)
+        : dc(CreateCompatibleDC(nullptr)), font(fontOfHeight(textHeight(width), FW_NORMAL)),
+          selected(dc.get(), font.get()) {}
+    UniqueMemoryDc dc;
+    UniqueFont font;
+    ScopedSelect selected;
+};
+
 Box textBounds(const Annotation& text, const AnnotationList& list) {
     const int height = textHeight(text.width);
     if (text.charCount == 0) return boxOfSize(text.from.x, text.from.y, 2, height);
-    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    UniqueFont font = fontOfHeight(height, FW_NORMAL);
-    ScopedSelect selected(dc.get(), font.get());
+    const MeasuringDc measuring(text.width);
     RECT rect = {text.from.x, text.from.y, text.from.x, text.from.y};
-    DrawTextW(dc.get(), list.chars(text), text.charCount, &rect, TEXT_FORMAT | DT_CALCRECT);
+    DrawTextW(measuring.dc.get(), list.chars(text), text.charCount, &rect, TEXT_FORMAT | DT_CALCRECT);
     // Some glyphs reach a little past the box DrawText reports.
     return Box{rect.left, rect.top, rect.right + height / 4 + 1, rect.bottom + 1};
 }
@@ -231,6 +239,26 @@ void paintText(const Annotation& text, const AnnotationList& list, Picture& targ
     RECT rect = {text.from.x, text.from.y, text.from.x, text.from.y};
     DrawTextW(dc, list.chars(text), text.charCount, &rect, TEXT_FORMAT);
 }
+
+}  // namespace
+
+Box textCaretBox(const Annotation& text, const AnnotationList& list, int caret, int thickness) {
+    const wchar_t* chars = list.chars(text);
+    int lineStart = caret, lines = 0;
+    while (lineStart > 0 && chars[lineStart - 1] != L'\n') --lineStart;
+    for (int i = 0; i < lineStart; ++i)
+        if (chars[i] == L'\n') ++lines;
+    const MeasuringDc measuring(text.width);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(measuring.dc.get(), &metrics);
+    // Measured as DrawText lays the line out, tabs included.
+    RECT rect = {0, 0, 0, 0};
+    if (caret > lineStart)
+        DrawTextW(measuring.dc.get(), chars + lineStart, caret - lineStart, &rect, TEXT_FORMAT | DT_CALCRECT);
+    return boxOfSize(text.from.x + rect.right, text.from.y + lines * metrics.tmHeight, thickness, metrics.tmHeight);
+}
+
+namespace {
 
 // Mosaic: blocks of the picture's own average colour.
 
@@ -284,15 +312,15 @@ void paintStep(const Annotation& step, const AnnotationList& list, Picture& targ
 
 // By Tool: None, Rectangle, Ellipse, Arrow, Line, Pen, Marker, Text, Mosaic, Step.
 const DrawingTool DRAWING_TOOLS[] = {
-    {Drawn::Nothing, 1, 0, false, noBounds, hitsNothing, paintNothing, nullptr},
+    {Drawn::Nothing, 1, 0, false, noBounds, hitsBounds, paintNothing, nullptr},  // no bounds, so no hold
     {Drawn::Box, 1, 0, true, draggedBounds, hitsEdges, paintRectangle, nullptr},
     {Drawn::Box, 1, 0, false, draggedBounds, hitsEllipse, paintSmooth, ellipseShapes},
     {Drawn::Segment, 1, 0, false, arrowBounds, hitsSegment, paintSmooth, arrowShapes},
     {Drawn::Segment, 1, 0, false, lineBounds, hitsSegment, paintSmooth, lineShapes},
     {Drawn::Stroke, 1, 0, false, strokeBounds, hitsStroke, paintSmooth, penShapes},
     {Drawn::Stroke, 4, 6, false, strokeBounds, hitsStroke, paintMarker, nullptr},  // a broad see-through stroke
-    {Drawn::Text, 4, 8, false, textBounds, hitsBounds, paintText, nullptr},        // the thickness is the letters' height
-    {Drawn::Box, 2, 4, false, draggedBounds, hitsBounds, paintMosaic, nullptr},    // the blocks' side
+    {Drawn::Text, 4, 8, false, textBounds, hitsBounds, paintText, nullptr},  // the thickness is the letters' height
+    {Drawn::Box, 2, 4, false, draggedBounds, hitsBounds, paintMosaic, nullptr},  // the blocks' side
     // The circle's diameter. From 30 pixels across the digits, 3/5 of that,
     // are 18 pixels or more, above the sizes fonts keep thin hand-made
     // bitmap strikes for.

@@ -311,19 +311,20 @@ void paintStep(const Annotation& step, const AnnotationList& list, Picture& targ
 }  // namespace
 
 // By Tool: None, Rectangle, Ellipse, Arrow, Line, Pen, Marker, Text, Mosaic, Step.
+// A row: how it is drawn and its thickness, outlined, picture, tooltip, then its functions.
 const DrawingTool DRAWING_TOOLS[] = {
-    {Drawn::Nothing, 1, 0, false, noBounds, hitsBounds, paintNothing, nullptr},  // no bounds, so no hold
-    {Drawn::Box, 1, 0, true, draggedBounds, hitsEdges, paintRectangle, nullptr},
-    {Drawn::Box, 1, 0, false, draggedBounds, hitsEllipse, paintSmooth, ellipseShapes},
-    {Drawn::Segment, 1, 0, false, arrowBounds, hitsSegment, paintSmooth, arrowShapes},
-    {Drawn::Segment, 1, 0, false, lineBounds, hitsSegment, paintSmooth, lineShapes},
-    {Drawn::Stroke, 1, 0, false, strokeBounds, hitsStroke, paintSmooth, penShapes},
-    {Drawn::Stroke, 4, 6, false, strokeBounds, hitsStroke, paintMarker, nullptr},  // a broad see-through stroke
-    {Drawn::Text, 4, 8, false, textBounds, hitsBounds, paintText, nullptr},  // the thickness is the letters' height
-    {Drawn::Box, 2, 4, false, draggedBounds, hitsBounds, paintMosaic, nullptr},  // the blocks' side
+    {Drawn::Nothing, 1, 0, false, -1, 0, noBounds, hitsBounds, paintNothing, nullptr},  // no bounds, so no hold
+    {Drawn::Box, 1, 0, true, 0, 0, draggedBounds, hitsEdges, paintRectangle, nullptr},
+    {Drawn::Box, 1, 0, false, 1, 1, draggedBounds, hitsEllipse, paintSmooth, ellipseShapes},
+    {Drawn::Segment, 1, 0, false, 2, 2, arrowBounds, hitsSegment, paintSmooth, arrowShapes},
+    {Drawn::Segment, 1, 0, false, 3, 3, lineBounds, hitsSegment, paintSmooth, lineShapes},
+    {Drawn::Stroke, 1, 0, false, 4, 4, strokeBounds, hitsStroke, paintSmooth, penShapes},
+    {Drawn::Stroke, 4, 6, false, 5, 5, strokeBounds, hitsStroke, paintMarker, nullptr},  // a broad see-through stroke
+    {Drawn::Text, 4, 8, false, 6, 6, textBounds, hitsBounds, paintText, nullptr},  // the letters' height
+    {Drawn::Box, 2, 4, false, 7, 7, draggedBounds, hitsBounds, paintMosaic, nullptr},  // the blocks' side
     // The circle's diameter. From 30 pixels across the digits, 3/5 of that,
     // are 18 pixels or more, above the sizes fonts keep thin hand-made
     // bitmap strikes for.
-    {Drawn::Click, 4, 26, false, stepBounds, hitsBounds, paintStep, stepShapes},
+    {Drawn::Click, 4, 26, false, 8, 8, stepBounds, hitsBounds, paintStep, stepShapes},
 };
-static_assert(sizeof DRAWING_TOOLS / sizeof DRAWING_TOOLS[0] == static_cast<int>(Tool::Step) + 1, "a row per tool");
+static_assert(sizeof DRAWING_TOOLS / sizeof DRAWING_TOOLS[0] == DRAWING_TOOL_COUNT, "a row per tool");

@@ -134,6 +134,9 @@ TEST_F(RegionCapturePainting, EachToolDrawsWhereItWasDrawnAndOnlyInsideWhatItRep
         {"ellipse", Tool::Ellipse, {{40, 40}, {140, 100}}, {41, 70}, {90, 70}},
         {"line", Tool::Line, {{30, 120}, {200, 120}}, {115, 120}, {115, 110}},
         {"arrow", Tool::Arrow, {{30, 30}, {200, 30}}, {195, 30}, {195, 45}},
+        // Only the arrow has a head, beside its shaft near the tip.
+        {"arrow's head", Tool::Arrow, {{30, 30}, {200, 30}}, {190, 33}, {150, 33}},
+        {"line's end", Tool::Line, {{30, 30}, {200, 30}}, {190, 30}, {190, 33}},
         {"pen", Tool::Pen, {{30, 30}, {100, 80}, {180, 30}}, {100, 80}, {100, 60}},
         {"step", Tool::Step, {{120, 80}}, {120, 70}, {120, 100}},  // inside its outline
     };

@@ -4,9 +4,12 @@
 #include "edit/editor.h"
 #include "edit/mark_handles.h"
 #include "edit/shape_constraints.h"
+#include "edit/toolbar_layout.h"
+#include "base/texts.h"
 
 // What each tool's row in the list of drawing tools makes of a mark: its
-// thickness from the chosen width, its handles, and what Shift does.
+// thickness from the chosen width, its handles, what Shift does, and its
+// toolbar button.
 
 namespace {
 
@@ -50,6 +53,34 @@ TEST(RegionCaptureDrawingTools, BoxesHaveFourHandlesAndGoSquareLinesTwoAndTurnBy
         EXPECT_EQ(end.x, c.shifted.x) << int(c.tool);
         EXPECT_EQ(end.y, c.shifted.y) << int(c.tool);
     }
+}
+
+TEST(RegionCaptureDrawingTools, TheToolbarBeginsWithEachToolsButtonInTheListsOrderWithItsPictureAndTooltip) {
+    const struct {
+        Tool tool;
+        int picture;  // its place in the toolbar's strip
+        const wchar_t* tip;
+    } cases[] = {
+        {Tool::Rectangle, 0, L"Rectangle (R)"}, {Tool::Ellipse, 1, L"Ellipse (E)"}, {Tool::Arrow, 2, L"Arrow (A)"},
+        {Tool::Line, 3, L"Line (L)"},           {Tool::Pen, 4, L"Pen (P)"},         {Tool::Marker, 5, L"Marker (M)"},
+        {Tool::Text, 6, L"Text (T)"},           {Tool::Mosaic, 7, L"Mosaic (B)"},
+        {Tool::Step, 8, L"Numbered steps (N)"},
+    };
+    const Texts& english = textsFor(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    const int tools = sizeof cases / sizeof cases[0];
+    for (int i = 0; i < tools; ++i) {
+        const ToolbarButton button = TOOLBAR_BUTTONS[i];
+        EXPECT_EQ(button.action, ToolbarAction::ChooseTool) << i;
+        EXPECT_EQ(static_cast<Tool>(button.value), cases[i].tool) << i;
+        EXPECT_EQ(button.picture, cases[i].picture) << i;
+        EXPECT_STREQ(english.toolbarTips[toolbarTip(i)], cases[i].tip) << i;
+    }
+    // The palette, the commands and their tooltips follow.
+    for (int i = tools; i < TOOLBAR_BUTTON_COUNT; ++i) {
+        EXPECT_NE(TOOLBAR_BUTTONS[i].action, ToolbarAction::ChooseTool) << i;
+        EXPECT_EQ(toolbarTip(i), i);
+    }
+    EXPECT_STREQ(english.toolbarTips[toolbarTip(tools)], L"Red");
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ struct Texts {
     const wchar_t* pinNeedsHandle;
     const wchar_t* historyEmpty;      // --last with nothing kept
     const wchar_t* historyDamaged;    // %1: the path of an entry skipped
-    const wchar_t* toolbarTips[TOOLBAR_TIP_COUNT];  // one per toolbar button, in its order
+    // One per toolbar button, in its order; a drawing tool's row names its own.
+    const wchar_t* toolbarTips[TOOLBAR_TIP_COUNT];
     const wchar_t* pinMenu;           // copy, save, 100 %, close, close all: each ending with \0
     const wchar_t* anyColour;         // the quick palette's last item
     const wchar_t* longViewTitle;     // the long capture's window

@@ -9,6 +9,9 @@
 // (a step's digits) always smoothed.
 UniqueFont fontOfHeight(int height, int weight);
 
+// How a mark's text is laid out.
+constexpr UINT TEXT_FORMAT = DT_LEFT | DT_TOP | DT_NOPREFIX | DT_NOCLIP | DT_EXPANDTABS;
+
 // What each tool makes of the chosen width (its row in edit/drawing_tools.cpp).
 int markerWidth(int width);
 int textHeight(int width);
@@ -23,7 +26,8 @@ int markThickness(Tool tool, int width);
 constexpr int MAX_ANNOTATION_BOXES = 4;
 int annotationBoxes(const Annotation& annotation, const AnnotationList& list, Box* boxes);
 Box annotationBounds(const Annotation& annotation, const AnnotationList& list);
-// Where a caret before the text's unit at caret stands: one line high.
+// Where a caret before the text's unit at caret stands: one line high
+// (edit/drawing_tools.cpp, beside the text tool's bounds).
 Box textCaretBox(const Annotation& text, const AnnotationList& list, int caret, int thickness);
 
 // Draws the annotation into target, changing nothing outside clip. The

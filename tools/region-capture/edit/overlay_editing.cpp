@@ -234,7 +234,7 @@ HFONT OverlayEditing::tipFont() const {
 }
 
 const wchar_t* OverlayEditing::tipText() const {
-    return texts().toolbarTips[hovered_];
+    return texts().toolbarTips[toolbarTip(hovered_)];
 }
 
 Box OverlayEditing::tooltipBox() const {

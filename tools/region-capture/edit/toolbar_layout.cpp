@@ -1,33 +1,41 @@
 #include "edit/toolbar_layout.h"
 
+#include "edit/drawing_tools.h"
 #include "edit/editor.h"
 #include "base/texts.h"
 
 namespace {
-constexpr ToolbarButton toolButton(Tool tool, int picture, bool groupStart = false) {
-    return ToolbarButton{ToolbarAction::ChooseTool, static_cast<unsigned char>(tool), static_cast<signed char>(picture),
-                         groupStart};
-}
+// Every tool but Tool::None has a button.
+constexpr int TOOL_BUTTONS = DRAWING_TOOL_COUNT - 1;
+
 constexpr ToolbarButton swatch(int index) {
     return ToolbarButton{ToolbarAction::ChooseColour, static_cast<unsigned char>(index), -1, index == 0};
 }
 constexpr ToolbarButton command(ToolbarAction action, int picture, bool groupStart = false) {
     return ToolbarButton{action, 0, static_cast<signed char>(picture), groupStart};
 }
-}  // namespace
 
-// The pictures' order is the strip's, drawn by res/draw_pictures.py.
-const ToolbarButton TOOLBAR_BUTTONS[] = {
-    toolButton(Tool::Rectangle, 0), toolButton(Tool::Ellipse, 1), toolButton(Tool::Arrow, 2),
-    toolButton(Tool::Line, 3),      toolButton(Tool::Pen, 4),     toolButton(Tool::Marker, 5),
-    toolButton(Tool::Text, 6),      toolButton(Tool::Mosaic, 7),  toolButton(Tool::Step, 8),
+// The buttons after the tools'. The pictures' order is the strip's, drawn by res/draw_pictures.py.
+constexpr ToolbarButton OTHER_BUTTONS[] = {
     swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5), command(ToolbarAction::CustomColour, -1),
     command(ToolbarAction::Undo, 9, true), command(ToolbarAction::Redo, 10),
     command(ToolbarAction::LongCapture, 14, true), command(ToolbarAction::Pin, 11), command(ToolbarAction::Save, 12), command(ToolbarAction::Copy, 13),
     command(ToolbarAction::Close, 15, true),
 };
-const int TOOLBAR_BUTTON_COUNT = sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0];
-static_assert(sizeof TOOLBAR_BUTTONS / sizeof TOOLBAR_BUTTONS[0] == TOOLBAR_TIP_COUNT, "one tooltip per button");
+constexpr int BUTTON_COUNT = TOOL_BUTTONS + sizeof OTHER_BUTTONS / sizeof OTHER_BUTTONS[0];
+static_assert(BUTTON_COUNT == TOOLBAR_BUTTON_COUNT, "one tooltip per button");
+}  // namespace
+
+const ToolbarButtons TOOLBAR_BUTTONS{};
+
+// A tool's button is its row's, Tool::None's row left out.
+ToolbarButton ToolbarButtons::operator[](int index) const {
+    if (index >= TOOL_BUTTONS) return OTHER_BUTTONS[index - TOOL_BUTTONS];
+    const DrawingTool& tool = DRAWING_TOOLS[index + 1];
+    return ToolbarButton{ToolbarAction::ChooseTool, static_cast<unsigned char>(index + 1), tool.picture, false};
+}
+
+int toolbarTip(int index) { return index < TOOL_BUTTONS ? DRAWING_TOOLS[index + 1].tip : index; }
 
 namespace {
 // Left edges of the buttons from the toolbar's left, at 96 dpi; the last entry is the toolbar's width.

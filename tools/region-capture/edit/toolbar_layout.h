@@ -1,6 +1,7 @@
 #pragma once
 #include "edit/annotations.h"
 #include "base/geometry.h"
+#include "base/texts.h"
 
 // The toolbar beside the selection, as data: the tools, the palette and the
 // chosen colour and width (which offers any colour), then undo, redo, long
@@ -17,8 +18,18 @@ struct ToolbarButton {
     bool groupStart;        // a gap before it
 };
 
-extern const ToolbarButton TOOLBAR_BUTTONS[];
-extern const int TOOLBAR_BUTTON_COUNT;
+// The buttons by place: first one per drawing tool, in the order of the list
+// of tools (edit/drawing_tools.cpp) and with its row's picture, then the
+// palette and the commands.
+struct ToolbarButtons {
+    ToolbarButton operator[](int index) const;
+};
+extern const ToolbarButtons TOOLBAR_BUTTONS;
+// One per tooltip in Texts::toolbarTips.
+constexpr int TOOLBAR_BUTTON_COUNT = TOOLBAR_TIP_COUNT;
+// The place in Texts::toolbarTips of the tooltip of the button at index: a
+// tool's comes from its row.
+int toolbarTip(int index);
 
 constexpr int TOOLBAR_ICON = 16;       // the pictures' size
 constexpr int TOOLBAR_BUTTON = 36;     // a button's side: a target hit at the first try

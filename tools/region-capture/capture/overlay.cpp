@@ -244,6 +244,9 @@ void Overlay::onKeyDown(unsigned virtualKey) {
         refresh();
         break;
     case KeyCommand::Outline: refresh(); break;
+    // Pin and Remove come only from the strip's table.
+    case KeyCommand::Pin:
+    case KeyCommand::Remove:
     case KeyCommand::None: break;
     }
 }

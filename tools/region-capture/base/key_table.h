@@ -4,8 +4,7 @@
 // modifiers it needs and the action it asks for. Looking a key up finds the
 // first row that fits; the README's key lists are checked against the same
 // rows, so a key is added or changed in one row. A table ends with a row
-// whose key is 0, and is defined alignas(1): the compiler would otherwise
-// start each larger table on 32 bytes, and the tool's size is counted.
+// whose key is 0.
 
 // The modifiers a row needs (CTRL, SHIFT, both or PLAIN), and which of them
 // it does not look at (ANY_CTRL, ANY_SHIFT).

@@ -11,7 +11,7 @@ int stepOf(unsigned bits) { return static_cast<int>((bits & 3) ^ 2) - 2; }
 
 }  // namespace
 
-alignas(1) const KeyRow CHOOSING_KEYS[] = {
+const KeyRow CHOOSING_KEYS[] = {
     {VK_RETURN, ANY_MODS, 0, C(KeyCommand::Copy)},
     {'C', CTRL | ANY_SHIFT, 0, C(KeyCommand::Copy)},
     {'S', CTRL | ANY_SHIFT, 0, C(KeyCommand::Save)},
@@ -35,7 +35,7 @@ alignas(1) const KeyRow CHOOSING_KEYS[] = {
     {},
 };
 
-alignas(1) const KeyRow STRIP_KEYS[] = {
+const KeyRow STRIP_KEYS[] = {
     {VK_RETURN, ANY_MODS, 0, C(KeyCommand::Copy)},
     {'C', CTRL | ANY_SHIFT, 0, C(KeyCommand::Copy)},
     {'S', CTRL | ANY_SHIFT, 0, C(KeyCommand::Save)},

@@ -15,7 +15,7 @@ constexpr unsigned char M(CaretMove move) { return static_cast<unsigned char>(mo
     {'Z', CTRL_SHIFT, 0, E(EditCommand::Redo)},    \
     {'Y', CTRL, 0, E(EditCommand::Redo)}
 
-alignas(1) const KeyRow EDITING_KEYS[] = {
+const KeyRow EDITING_KEYS[] = {
     {'R', PLAIN, T(Tool::Rectangle), E(EditCommand::ChooseTool)},
     {'E', PLAIN, T(Tool::Ellipse), E(EditCommand::ChooseTool)},
     {'A', PLAIN, T(Tool::Arrow), E(EditCommand::ChooseTool)},
@@ -34,7 +34,7 @@ alignas(1) const KeyRow EDITING_KEYS[] = {
     {},
 };
 
-alignas(1) const KeyRow TYPING_KEYS[] = {
+const KeyRow TYPING_KEYS[] = {
     {'C', CTRL | ANY_SHIFT, 0, E(EditCommand::EndAndPass)},
     {'S', CTRL | ANY_SHIFT, 0, E(EditCommand::EndAndPass)},
     {VK_ESCAPE, ANY_MODS, 0, E(EditCommand::Pass)},
@@ -54,7 +54,7 @@ alignas(1) const KeyRow TYPING_KEYS[] = {
     {},
 };
 
-alignas(1) const KeyRow EDITING_CHARACTERS[] = {
+const KeyRow EDITING_CHARACTERS[] = {
     {'[', ANY_MODS, 0, E(EditCommand::Thinner)},
     {']', ANY_MODS, 0, E(EditCommand::Wider)},
     {},

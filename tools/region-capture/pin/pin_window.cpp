@@ -23,7 +23,7 @@ POINT messagePoint() {
 
 }  // namespace
 
-alignas(1) const KeyRow PIN_KEYS[] = {
+const KeyRow PIN_KEYS[] = {
     {VK_ESCAPE, ANY_MODS, 0, PinWindow::CLOSE},
     {'C', CTRL | ANY_SHIFT, 0, PinWindow::COPY},
     {'S', CTRL | ANY_SHIFT, 0, PinWindow::SAVE},

@@ -34,7 +34,7 @@ RECT lineSize(const wchar_t* text, HFONT font) {
 }
 }  // namespace
 
-alignas(1) const KeyRow LONG_VIEW_KEYS[] = {
+const KeyRow LONG_VIEW_KEYS[] = {
     {VK_RETURN, ANY_MODS, 0, COPY},
     {'C', CTRL | ANY_SHIFT, 0, COPY},
     {'S', CTRL | ANY_SHIFT, 0, SAVE},

@@ -42,6 +42,10 @@ void runUnixProgram(const std::string& program, const std::string& arguments) {
     PROCESS_INFORMATION started = {};
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
         return;
+    // For a Unix program Wine gives no process handle, and the thread's is a
+    // value left over that may be a live handle of this process (an event
+    // the caller waits on): it is not closed.
+    if (!started.hProcess) return;
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
 }

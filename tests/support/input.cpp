@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/handles.h"
 #include "support/waiting.h"
 
 namespace {
@@ -30,6 +31,79 @@ LONG normalised(int value, int origin, int extent) {
 }
 
 bool leftHeld() { return GetAsyncKeyState(VK_LBUTTON) < 0; }
+
+// The key's name for xdotool; empty for a key without one here.
+std::string xKeyName(WORD key) {
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        return std::string(1, static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key));
+    switch (key) {
+    case VK_SHIFT: return "shift";
+    case VK_CONTROL: return "ctrl";
+    case VK_MENU: return "alt";
+    case VK_ESCAPE: return "Escape";
+    case VK_LEFT: return "Left";
+    case VK_RIGHT: return "Right";
+    case VK_UP: return "Up";
+    case VK_DOWN: return "Down";
+    default: return "";
+    }
+}
+
+// Signals once a key's release, not injected, passes a low-level keyboard
+// hook: from there on Wine has queued it, and input sent later comes after it.
+// The hook runs on a thread of its own, which waits for messages as a hook's
+// thread must.
+class KeyReleaseWatch {
+public:
+    explicit KeyReleaseWatch(WORD key) {
+        key_ = key;
+        ready_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        released_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        thread_.reset(CreateThread(nullptr, 0, threadMain, this, 0, &threadId_));
+        if (thread_) WaitForSingleObject(ready_.get(), 10000);
+    }
+    ~KeyReleaseWatch() {
+        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+        WaitForSingleObject(thread_.get(), 10000);
+    }
+    KeyReleaseWatch(const KeyReleaseWatch&) = delete;
+    KeyReleaseWatch& operator=(const KeyReleaseWatch&) = delete;
+    bool wait(DWORD deadlineMs) { return WaitForSingleObject(released_.get(), deadlineMs) == WAIT_OBJECT_0; }
+
+private:
+    static LRESULT CALLBACK seeKey(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+        if (code == HC_ACTION && sameKey(info->vkCode) && (info->flags & LLKHF_UP) && !(info->flags & LLKHF_INJECTED))
+            SetEvent(signal_);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    // The hook names a modifier by its side (VK_LCONTROL).
+    static bool sameKey(DWORD vk) {
+        switch (key_) {
+        case VK_SHIFT: return vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT;
+        case VK_CONTROL: return vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL;
+        case VK_MENU: return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
+        default: return vk == key_;
+        }
+    }
+    static DWORD WINAPI threadMain(void* self) {
+        auto* watch = static_cast<KeyReleaseWatch*>(self);
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue exists from here
+        signal_ = watch->released_.get();
+        const HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, seeKey, GetModuleHandleA(nullptr), 0);
+        SetEvent(watch->ready_.get());
+        while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+        if (hook) UnhookWindowsHookEx(hook);
+        return 0;
+    }
+    static WORD key_;
+    static HANDLE signal_;
+    UniqueHandle ready_, released_, thread_;
+    DWORD threadId_ = 0;
+};
+WORD KeyReleaseWatch::key_ = 0;
+HANDLE KeyReleaseWatch::signal_ = nullptr;
 
 }  // namespace
 
@@ -62,10 +136,17 @@ void sendKey(WORD virtualKey, bool up) {
     SendInput(1, &input, sizeof input);
 }
 
-void pressChord(WORD modifier, WORD key) {
+bool pressChord(WORD modifier, WORD key, Input input) {
+    if (input == Input::X) {
+        // xdotool gives the modifier down, the key, then the modifier up.
+        KeyReleaseWatch watch(modifier);
+        xdotool("key " + xKeyName(modifier) + "+" + xKeyName(key));
+        return watch.wait(10000);
+    }
     INPUT inputs[] = {keyInput(modifier, false), keyInput(key, false), keyInput(key, true),
                       keyInput(modifier, true)};
     SendInput(4, inputs, sizeof(INPUT));
+    return true;
 }
 
 void sendMouseAt(DWORD buttons, POINT screen) {

@@ -49,61 +49,72 @@ std::string xKeyName(WORD key) {
     }
 }
 
-// Signals once a key's release, not injected, passes a low-level keyboard
-// hook: from there on Wine has queued it, and input sent later comes after it.
-// The hook runs on a thread of its own, which waits for messages as a hook's
-// thread must.
-class KeyReleaseWatch {
+// Watches a chord given at the X level pass a low-level keyboard hook: once
+// an event has passed it, Wine has queued it, and input sent later comes
+// after it. The hook runs on a thread of its own, which waits for messages as
+// a hook's thread must.
+class ChordWatch {
 public:
-    explicit KeyReleaseWatch(WORD key) {
+    ChordWatch(WORD modifier, WORD key) {
+        modifier_ = modifier;
         key_ = key;
         ready_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        pressed_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
         released_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
         thread_.reset(CreateThread(nullptr, 0, threadMain, this, 0, &threadId_));
         if (thread_) WaitForSingleObject(ready_.get(), 10000);
     }
-    ~KeyReleaseWatch() {
+    ~ChordWatch() {
         PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
         WaitForSingleObject(thread_.get(), 10000);
     }
-    KeyReleaseWatch(const KeyReleaseWatch&) = delete;
-    KeyReleaseWatch& operator=(const KeyReleaseWatch&) = delete;
-    bool wait(DWORD deadlineMs) { return WaitForSingleObject(released_.get(), deadlineMs) == WAIT_OBJECT_0; }
+    ChordWatch(const ChordWatch&) = delete;
+    ChordWatch& operator=(const ChordWatch&) = delete;
+    // The key went down.
+    bool keyPressed() const { return WaitForSingleObject(pressed_.get(), 0) == WAIT_OBJECT_0; }
+    // The modifier came up: the whole chord is queued.
+    bool modifierReleased() const { return WaitForSingleObject(released_.get(), 0) == WAIT_OBJECT_0; }
 
 private:
-    static LRESULT CALLBACK seeKey(int code, WPARAM wParam, LPARAM lParam) {
-        const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-        if (code == HC_ACTION && sameKey(info->vkCode) && (info->flags & LLKHF_UP) && !(info->flags & LLKHF_INJECTED))
-            SetEvent(signal_);
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }
     // The hook names a modifier by its side (VK_LCONTROL).
-    static bool sameKey(DWORD vk) {
-        switch (key_) {
+    static bool isModifier(DWORD vk) {
+        switch (modifier_) {
         case VK_SHIFT: return vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT;
         case VK_CONTROL: return vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL;
         case VK_MENU: return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
-        default: return vk == key_;
+        default: return vk == modifier_;
         }
     }
+    static LRESULT CALLBACK seeKey(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+        if (code == HC_ACTION && !(info->flags & LLKHF_INJECTED)) {
+            const bool up = (info->flags & LLKHF_UP) != 0;
+            if (!up && info->vkCode == key_) SetEvent(pressedSignal_);
+            if (up && isModifier(info->vkCode)) SetEvent(releasedSignal_);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
     static DWORD WINAPI threadMain(void* self) {
-        auto* watch = static_cast<KeyReleaseWatch*>(self);
+        auto* watch = static_cast<ChordWatch*>(self);
         MSG message;
         PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue exists from here
-        signal_ = watch->released_.get();
+        pressedSignal_ = watch->pressed_.get();
+        releasedSignal_ = watch->released_.get();
         const HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, seeKey, GetModuleHandleA(nullptr), 0);
         SetEvent(watch->ready_.get());
         while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
         if (hook) UnhookWindowsHookEx(hook);
         return 0;
     }
-    static WORD key_;
-    static HANDLE signal_;
-    UniqueHandle ready_, released_, thread_;
+    static WORD modifier_, key_;
+    static HANDLE pressedSignal_, releasedSignal_;
+    UniqueHandle ready_, pressed_, released_, thread_;
     DWORD threadId_ = 0;
 };
-WORD KeyReleaseWatch::key_ = 0;
-HANDLE KeyReleaseWatch::signal_ = nullptr;
+WORD ChordWatch::modifier_ = 0;
+WORD ChordWatch::key_ = 0;
+HANDLE ChordWatch::pressedSignal_ = nullptr;
+HANDLE ChordWatch::releasedSignal_ = nullptr;
 
 }  // namespace
 
@@ -139,9 +150,13 @@ void sendKey(WORD virtualKey, bool up) {
 bool pressChord(WORD modifier, WORD key, Input input) {
     if (input == Input::X) {
         // xdotool gives the modifier down, the key, then the modifier up.
-        KeyReleaseWatch watch(modifier);
+        // A chord that ends its window (Ctrl+C copies and ends the tool) is
+        // done once its key went down and the window is gone: the rest of the
+        // chord then reaches no window.
+        const HWND target = GetForegroundWindow();
+        const ChordWatch watch(modifier, key);
         xdotool("key " + xKeyName(modifier) + "+" + xKeyName(key));
-        return watch.wait(10000);
+        return waitUntil([&] { return watch.modifierReleased() || (watch.keyPressed() && !IsWindow(target)); });
     }
     INPUT inputs[] = {keyInput(modifier, false), keyInput(key, false), keyInput(key, true),
                       keyInput(modifier, true)};

@@ -29,7 +29,7 @@ TEST_F(Controls, EscEndsTheProgramWithZeroWhereverTheFocusIs) {
         ASSERT_TRUE(waitUntil([&] { return launcherThread().hwndFocus == focus; }))
             << "the focus is on " << launcherThread().hwndFocus;
         if (escape.alt)
-            pressChord(VK_MENU, VK_ESCAPE);
+            pressChord(VK_MENU, VK_ESCAPE, Input::Wine);
         else
             pressKey(VK_ESCAPE);
         EXPECT_EQ(launcher.waitForExit(), 0u);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/handles.h"
 #include "support/waiting.h"
 
 namespace {
@@ -31,6 +32,90 @@ LONG normalised(int value, int origin, int extent) {
 
 bool leftHeld() { return GetAsyncKeyState(VK_LBUTTON) < 0; }
 
+// The key's name for xdotool; empty for a key without one here.
+std::string xKeyName(WORD key) {
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        return std::string(1, static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key));
+    switch (key) {
+    case VK_SHIFT: return "shift";
+    case VK_CONTROL: return "ctrl";
+    case VK_MENU: return "alt";
+    case VK_ESCAPE: return "Escape";
+    case VK_LEFT: return "Left";
+    case VK_RIGHT: return "Right";
+    case VK_UP: return "Up";
+    case VK_DOWN: return "Down";
+    default: return "";
+    }
+}
+
+// Watches a chord given at the X level pass a low-level keyboard hook: once
+// an event has passed it, Wine has queued it, and input sent later comes
+// after it. The hook runs on a thread of its own, which waits for messages as
+// a hook's thread must.
+class ChordWatch {
+public:
+    ChordWatch(WORD modifier, WORD key) {
+        modifier_ = modifier;
+        key_ = key;
+        ready_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        pressed_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        released_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        thread_.reset(CreateThread(nullptr, 0, threadMain, this, 0, &threadId_));
+        if (thread_) WaitForSingleObject(ready_.get(), 10000);
+    }
+    ~ChordWatch() {
+        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+        WaitForSingleObject(thread_.get(), 10000);
+    }
+    ChordWatch(const ChordWatch&) = delete;
+    ChordWatch& operator=(const ChordWatch&) = delete;
+    // The key went down.
+    bool keyPressed() const { return WaitForSingleObject(pressed_.get(), 0) == WAIT_OBJECT_0; }
+    // The modifier came up: the whole chord is queued.
+    bool modifierReleased() const { return WaitForSingleObject(released_.get(), 0) == WAIT_OBJECT_0; }
+
+private:
+    // The hook names a modifier by its side (VK_LCONTROL).
+    static bool isModifier(DWORD vk) {
+        switch (modifier_) {
+        case VK_SHIFT: return vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT;
+        case VK_CONTROL: return vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL;
+        case VK_MENU: return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
+        default: return vk == modifier_;
+        }
+    }
+    static LRESULT CALLBACK seeKey(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+        if (code == HC_ACTION && !(info->flags & LLKHF_INJECTED)) {
+            const bool up = (info->flags & LLKHF_UP) != 0;
+            if (!up && info->vkCode == key_) SetEvent(pressedSignal_);
+            if (up && isModifier(info->vkCode)) SetEvent(releasedSignal_);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static DWORD WINAPI threadMain(void* self) {
+        auto* watch = static_cast<ChordWatch*>(self);
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue exists from here
+        pressedSignal_ = watch->pressed_.get();
+        releasedSignal_ = watch->released_.get();
+        const HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, seeKey, GetModuleHandleA(nullptr), 0);
+        SetEvent(watch->ready_.get());
+        while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+        if (hook) UnhookWindowsHookEx(hook);
+        return 0;
+    }
+    static WORD modifier_, key_;
+    static HANDLE pressedSignal_, releasedSignal_;
+    UniqueHandle ready_, pressed_, released_, thread_;
+    DWORD threadId_ = 0;
+};
+WORD ChordWatch::modifier_ = 0;
+WORD ChordWatch::key_ = 0;
+HANDLE ChordWatch::pressedSignal_ = nullptr;
+HANDLE ChordWatch::releasedSignal_ = nullptr;
+
 }  // namespace
 
 // Wine starts a Unix program like any other but cannot wait for its end, so
@@ -42,6 +127,10 @@ void runUnixProgram(const std::string& program, const std::string& arguments) {
     PROCESS_INFORMATION started = {};
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
         return;
+    // For a Unix program Wine gives no process handle, and the thread's is a
+    // value left over that may be a live handle of this process (an event
+    // the caller waits on): it is not closed.
+    if (!started.hProcess) return;
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
 }
@@ -58,10 +147,21 @@ void sendKey(WORD virtualKey, bool up) {
     SendInput(1, &input, sizeof input);
 }
 
-void pressChord(WORD modifier, WORD key) {
+bool pressChord(WORD modifier, WORD key, Input input) {
+    if (input == Input::X) {
+        // xdotool gives the modifier down, the key, then the modifier up.
+        // A chord that ends its window (Ctrl+C copies and ends the tool) is
+        // done once its key went down and the window is gone: the rest of the
+        // chord then reaches no window.
+        const HWND target = GetForegroundWindow();
+        const ChordWatch watch(modifier, key);
+        xdotool("key " + xKeyName(modifier) + "+" + xKeyName(key));
+        return waitUntil([&] { return watch.modifierReleased() || (watch.keyPressed() && !IsWindow(target)); });
+    }
     INPUT inputs[] = {keyInput(modifier, false), keyInput(key, false), keyInput(key, true),
                       keyInput(modifier, true)};
     SendInput(4, inputs, sizeof(INPUT));
+    return true;
 }
 
 void sendMouseAt(DWORD buttons, POINT screen) {

@@ -21,8 +21,14 @@ void xdotool(const std::string& arguments);
 void pressKey(WORD virtualKey);
 // Only down (again, as a held key repeats) or only up.
 void sendKey(WORD virtualKey, bool up);
-// The modifier down, the key pressed, the modifier up.
-void pressChord(WORD modifier, WORD key);
+// The modifier down, the key pressed, the modifier up. Input::X gives the
+// chord at the X level in one xdotool run and returns once the modifier's
+// release has reached Wine's input queue, so that later input comes after it:
+// Wine sets its modifiers to X's keyboard state whenever the pointer enters
+// one of its windows or a window gets the focus, which lets go of a modifier
+// given through SendInput alone mid-chord. False when the chord did not
+// arrive in time. Keys as SHIFT, CONTROL, MENU, letters, digits, arrows, Escape.
+bool pressChord(WORD modifier, WORD key, Input input = Input::X);
 
 // Moves the pointer to a point of the virtual screen and waits until it is there.
 // True once the pointer is there.

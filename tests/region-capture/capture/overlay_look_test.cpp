@@ -73,11 +73,12 @@ Image dimmedPattern(const PatternWindow& pattern, const Box& box) {
 // with nothing of the steps between left on the screen.
 TEST_F(RegionCaptureLook, ADragLeavesNothingOfItsEarlierStepsOnTheScreen) {
     startTool();
-    moveMouseTo(POINT{220, 170});
-    pressLeft();
+    // At the X level, where each step comes once and in order (see dragMouse).
+    ASSERT_TRUE(moveMouseTo(POINT{220, 170}, Input::X));
+    pressLeft(Input::X);
     for (const POINT step : {POINT{300, 250}, POINT{480, 360}, POINT{580, 440}, POINT{460, 400}, POINT{380, 300}})
-        moveMouseTo(step);
-    releaseLeft();
+        ASSERT_TRUE(moveMouseTo(step, Input::X));
+    releaseLeft(Input::X);
     const Box selection{220, 170, 381, 301};
     ASSERT_TRUE(gripsShown(selection));
     const Box toolbar = toolbarPlacement(selection, screenBox(), 96);

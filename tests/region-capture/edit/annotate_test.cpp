@@ -6,6 +6,7 @@
 #include "support/input.h"
 #include "support/waiting.h"
 #include "support/window_search.h"
+#include "support/x_focus.h"
 
 #include "marking.h"
 #include "pin_ending.h"
@@ -361,12 +362,14 @@ TEST_F(RegionCapturePin, CtrlCOnThePinCopiesItsPicture) {
     ASSERT_NO_FATAL_FAILURE(pinTheSelection());
     const HWND pin = pin_;
     ASSERT_TRUE(setClipboardText(CLIPBOARD_BEFORE));
-    pressChord(VK_CONTROL, 'C');
+    // The chord comes at the X level, where the pin must have the keyboard.
+    ASSERT_TRUE(waitForXFocus(pin)) << "the pin never had the X keyboard focus";
+    ASSERT_TRUE(pressChord(VK_CONTROL, 'C'));
     Image copied;
     EXPECT_TRUE(waitUntil([&] { return (copied = clipboardDib()).valid(); }));
     EXPECT_TRUE(samePixels(copied, pattern()));
-    clickAt(middleOf(pin));
-    clickAt(middleOf(pin));  // a double-click closes it too
+    ::clickAt(middleOf(pin));
+    ::clickAt(middleOf(pin));  // a double-click closes it too
     EXPECT_EQ(WaitForSingleObject(pinProcess_, 10000), WAIT_OBJECT_0);
 }
 

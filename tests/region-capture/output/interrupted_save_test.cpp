@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,12 +185,30 @@ TEST(RegionCaptureInterruptedSave, ACopyHeldMidSaveKeepsItsTemporaryFileWhileAno
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::wstring first = folder / L"first.bmp", second = folder / L"second.bmp";
-        const SavingCopy copy(first);
-        const std::wstring temporary = folder / copy.temporaryName();
         // Stopped with its temporary file there, at first empty and then whole.
-        ASSERT_TRUE(catchMoment(copy, [&] {
-            return round % 2 ? sizeOf(temporary) == static_cast<LONGLONG>(fresh.size()) : fileExists(temporary);
-        }));
+        // On a busy machine a copy may write and rename its file between two
+        // looks: it saved whole, and another copy is started, until one is
+        // caught or the deadline passes.
+        std::unique_ptr<SavingCopy> caught;
+        std::wstring temporary;
+        const DWORD start = GetTickCount();
+        while (!caught && GetTickCount() - start < 60000) {
+            auto started = std::make_unique<SavingCopy>(first);
+            temporary = folder / started->temporaryName();
+            if (catchMoment(*started, [&] {
+                    return round % 2 ? sizeOf(temporary) == static_cast<LONGLONG>(fresh.size())
+                                     : fileExists(temporary);
+                })) {
+                caught = std::move(started);
+            } else {
+                ASSERT_TRUE(started->ended()) << "the copy neither saved nor ended";
+                ASSERT_EQ(started->waitForExit(), 0u);
+                ASSERT_TRUE(isWholePicture(readFileBytes(first), fresh.size()));
+                removeFile(first);
+            }
+        }
+        ASSERT_TRUE(caught) << "no copy was caught mid-save";
+        const SavingCopy& copy = *caught;
         ASSERT_NE(SuspendThread(copy.thread.get()), static_cast<DWORD>(-1));
         const SavingCopy beside(second);
         EXPECT_EQ(beside.waitForExit(), 0u);

@@ -31,6 +31,19 @@ protected:
         ASSERT_NE(session_->waitForOverlay(), nullptr) << "the overlay never took the keyboard";
     }
 
+    // Drags and clicks over the overlay are given at the X level. A move
+    // through SendInput also moves the X pointer, and the tool hears of that
+    // move from X as well, late: taken after the test's next move, it puts
+    // the pointer back there, and a press or release sent meanwhile lands
+    // there (a drag ending at its halfway point). At the X level each move
+    // comes once and in order, and each step waits for the tool to take it.
+    static void dragMouse(POINT from, POINT to, Input input = Input::X) { ::dragMouse(from, to, input); }
+    static void clickAt(POINT at) {
+        moveMouseTo(at, Input::X);
+        pressLeft(Input::X);
+        releaseLeft(Input::X);
+    }
+
     // The image must hold exactly the screen's pixels in box.
     static ::testing::AssertionResult holdsPattern(const Image& image, const PatternWindow& pattern, RECT box) {
         return samePixels(image, pattern.picture(box), {box.left, box.top});

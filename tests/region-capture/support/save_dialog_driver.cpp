@@ -13,7 +13,7 @@ constexpr int FILE_TYPE_BOX = 0x470;          // cmb1
 
 SaveDialog openSaveDialog(const CaptureSession& session) {
     SaveDialog opened;
-    pressChord(VK_CONTROL, 'S');
+    pressChord(VK_CONTROL, 'S', Input::Wine);
     opened.dialog = session.waitForMessageBox();
     if (!opened.dialog) return opened;
     waitUntil([&] {

@@ -7,6 +7,7 @@
 #include "support/launcher.h"
 #include "support/own_windows.h"
 #include "support/waiting.h"
+#include "support/window_search.h"
 
 std::string userToolFolder() {
     char localData[MAX_PATH] = "";
@@ -61,7 +62,18 @@ StartedProgram startRegionTool(const RunningLauncher& launcher, FocusWindow& foc
     SendMessageA(launcher.control(ID_REGION_TOOL), BM_CLICK, 0, 0);
     focus.activate();
     pressKey(VK_F2);
-    return waitForChildOf(launcher.id());
+    StartedProgram tool = waitForChildOf(launcher.id());
+    // The tool counts as started once its overlay shows, as a user would see
+    // it. Ended before that, Wine's CreateProcess in the launcher reports a
+    // failure (Windows returns as soon as the process is made), and the
+    // launcher rightly falls back and shows its "cannot start" notice.
+    if (tool.found()) {
+        const DWORD id = GetProcessId(tool.handle());
+        waitUntil([&] {
+            return findTopLevelWindow([&](HWND w) { return windowProcessId(w) == id && IsWindowVisible(w); }) != nullptr;
+        }, 20000);
+    }
+    return tool;
 }
 
 bool samePath(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }

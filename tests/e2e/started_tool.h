@@ -21,6 +21,7 @@ public:
 
     bool found() const { return process_.valid(); }
     const std::string& path() const { return path_; }  // its executable, as the system reports it
+    HANDLE handle() const { return process_.get(); }
     // Ends it from outside, as a user cancelling it would; true once it has ended.
     bool end();
 

@@ -55,7 +55,9 @@ std::string xKeyName(WORD key) {
 // a hook's thread must.
 class ChordWatch {
 public:
-    ChordWatch(WORD modifier, WORD key) : modifier_(modifier), key_(key) {
+    ChordWatch(WORD modifier, WORD key) {
+        modifier_ = modifier;
+        key_ = key;
         ready_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
         pressed_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
         released_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
@@ -75,7 +77,7 @@ public:
 
 private:
     // The hook names a modifier by its side (VK_LCONTROL).
-    bool isModifier(DWORD vk) const {
+    static bool isModifier(DWORD vk) {
         switch (modifier_) {
         case VK_SHIFT: return vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT;
         case VK_CONTROL: return vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL;
@@ -85,10 +87,10 @@ private:
     }
     static LRESULT CALLBACK seeKey(int code, WPARAM wParam, LPARAM lParam) {
         const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-        if (code == HC_ACTION && !(info->flags & LLKHF_INJECTED) && watching_) {
+        if (code == HC_ACTION && !(info->flags & LLKHF_INJECTED)) {
             const bool up = (info->flags & LLKHF_UP) != 0;
-            if (!up && info->vkCode == watching_->key_) SetEvent(watching_->pressed_.get());
-            if (up && watching_->isModifier(info->vkCode)) SetEvent(watching_->released_.get());
+            if (!up && info->vkCode == key_) SetEvent(pressedSignal_);
+            if (up && isModifier(info->vkCode)) SetEvent(releasedSignal_);
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
@@ -96,21 +98,23 @@ private:
         auto* watch = static_cast<ChordWatch*>(self);
         MSG message;
         PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue exists from here
-        watching_ = watch;
+        pressedSignal_ = watch->pressed_.get();
+        releasedSignal_ = watch->released_.get();
         const HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, seeKey, GetModuleHandleA(nullptr), 0);
         SetEvent(watch->ready_.get());
         while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
         if (hook) UnhookWindowsHookEx(hook);
-        watching_ = nullptr;
         return 0;
     }
-    // The hook procedure has no context of its own: the one watch at a time.
-    static ChordWatch* watching_;
-    const WORD modifier_, key_;
+    static WORD modifier_, key_;
+    static HANDLE pressedSignal_, releasedSignal_;
     UniqueHandle ready_, pressed_, released_, thread_;
     DWORD threadId_ = 0;
 };
-ChordWatch* ChordWatch::watching_ = nullptr;
+WORD ChordWatch::modifier_ = 0;
+WORD ChordWatch::key_ = 0;
+HANDLE ChordWatch::pressedSignal_ = nullptr;
+HANDLE ChordWatch::releasedSignal_ = nullptr;
 
 }  // namespace
 

@@ -71,8 +71,6 @@ protected:
         EXPECT_EQ(run.error, "") << utf8(more);
         return run.exitCode;
     }
-    // Starts the tool with selection chosen and shows the strip over it.
-    ::testing::AssertionResult openStrip(const RECT& selection);
     // Replaces the history's folder (or the folder above it) by a file.
     void blockWith(const std::wstring& path) {
         removeTree(utf8(path));
@@ -290,12 +288,6 @@ bool secondChosen() {
     return ::testing::AssertionFailure() << "no strip with the newest picture: " << samePixels(shown, pattern.picture(SECOND)).message();
 }
 
-::testing::AssertionResult RegionCaptureKeptHistory::openStrip(const RECT& selection) {
-    startTool("--region " + utf8(regionName(selection)));
-    if (!hasXFocus(session_->overlay())) return ::testing::AssertionFailure() << "the overlay has not the keyboard";
-    return showStrip(pattern_);
-}
-
 TEST_F(RegionCaptureKeptHistory, TheStripCopiesThePictureChosenByKeysOrMouseAndKeepsNoNewEntry) {
     const RECT OWN = {210, 160, 230, 180};
     const struct {
@@ -322,7 +314,9 @@ TEST_F(RegionCaptureKeptHistory, TheStripCopiesThePictureChosenByKeysOrMouseAndK
         ASSERT_EQ(capture(SECOND), 0u);
         const std::vector<std::wstring> before = entries();
         ASSERT_TRUE(setClipboardText(CLIPBOARD_BEFORE));
-        ASSERT_TRUE(openStrip(OWN));
+        startTool("--region " + utf8(regionName(OWN)));
+        ASSERT_TRUE(hasXFocus(session_->overlay()));
+        ASSERT_TRUE(showStrip(pattern_));
         for (const std::string& step : c.steps) {
             if (step != SECOND_CHOSEN) xdotool(step);
             else ASSERT_TRUE(secondChosen());
@@ -349,7 +343,9 @@ TEST_F(RegionCaptureKeptHistory, TheStripSkipsDamagedEntriesAndLeavesThemAlone) 
     ASSERT_TRUE(writeFileBytes(folder + damaged[0], "not a picture"));
     ASSERT_TRUE(writeFileBytes(folder + damaged[1], entryBytes(2, 2).substr(0, 60)));
     ASSERT_TRUE(CreateDirectoryW((folder + entryName(~0ull, Box{0, 0, 5, 5})).c_str(), nullptr));
-    ASSERT_TRUE(openStrip(OWN_SELECTION));
+    startTool("--region " + utf8(regionName(OWN_SELECTION)));
+    ASSERT_TRUE(hasXFocus(session_->overlay()));
+    ASSERT_TRUE(showStrip(pattern_));
     xdotool("key Right Return");
     ASSERT_EQ(session_->waitForExit(), 0u);
     EXPECT_TRUE(holdsPattern(clipboardDib(), pattern_, FIRST));
@@ -359,7 +355,9 @@ TEST_F(RegionCaptureKeptHistory, TheStripSkipsDamagedEntriesAndLeavesThemAlone) 
 TEST_F(RegionCaptureKeptHistory, TheStripPinsTheChosenPictureWhereItWasTaken) {
     ASSERT_EQ(capture(FIRST), 0u);
     ASSERT_EQ(capture(SECOND), 0u);
-    ASSERT_TRUE(openStrip(OWN_SELECTION));
+    startTool("--region " + utf8(regionName(OWN_SELECTION)));
+    ASSERT_TRUE(hasXFocus(session_->overlay()));
+    ASSERT_TRUE(showStrip(pattern_));
     xdotool("key Right F3");
     ASSERT_EQ(session_->waitForExit(), 0u) << "the capture went on";
     HWND pin = nullptr;
@@ -388,7 +386,9 @@ TEST_F(RegionCaptureKeptHistory, TheStripSavesTheChosenPictureAgainThroughTheSav
     ScratchFolder folder(L"strip-save");
     ASSERT_EQ(capture(FIRST), 0u);
     ASSERT_EQ(capture(SECOND), 0u);
-    ASSERT_TRUE(openStrip(OWN_SELECTION));
+    startTool("--region " + utf8(regionName(OWN_SELECTION)));
+    ASSERT_TRUE(hasXFocus(session_->overlay()));
+    ASSERT_TRUE(showStrip(pattern_));
     xdotool("key Right");
     ASSERT_TRUE(secondChosen());
     const SaveDialog dialog = openSaveDialog(*session_);
